@@ -2,6 +2,8 @@
 
 #include "game/CardCode.h"
 
+#include <algorithm>
+
 namespace {
 
 // Calls found(i, j, k) for every SET on the table, in the order of the
@@ -41,6 +43,18 @@ int SetsOnTable(const TGameRecord& rec)
   int sets = 0;
   ForEachSet(rec, [&sets](TSlot, TSlot, TSlot) {
     ++sets;
+    return false;
+  });
+  return sets;
+}
+
+std::vector<TCardSet> SetsOfTable(const TGameRecord& rec)
+{
+  std::vector<TCardSet> sets;
+  ForEachSet(rec, [&rec, &sets](TSlot a, TSlot b, TSlot c) {
+    TCardSet set { rec.Table[a.Col][a.Row], rec.Table[b.Col][b.Row], rec.Table[c.Col][c.Row] };
+    std::sort(set.begin(), set.end());
+    sets.push_back(set);
     return false;
   });
   return sets;

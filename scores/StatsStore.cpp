@@ -7,6 +7,7 @@
 
 TStatsStore::TStatsStore(TIniCtrl& ini)
   : Ini(ini)
+  , DailyStore(ini)
 {
 }
 
@@ -65,7 +66,10 @@ std::optional<TGameReview> TStatsStore::LastGame() const
 
 void TStatsStore::Reset()
 {
-  Ini.Edit(TLifetimeStats::Keys(), [](TIniText& text) { TLifetimeStats::Reset(text); });
+  Ini.Edit(TLifetimeStats::Keys() + TDailyStore::FigureKeys(), [](TIniText& text) {
+    TLifetimeStats::Reset(text);
+    TDailyStore::ResetFigures(text);
+  });
 }
 
 bool TStatsStore::ShowReview() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scores/DailyStore.h"
 #include "scores/GameReview.h"
 #include "scores/LifetimeStats.h"
 
@@ -24,7 +25,10 @@ public:
   TLifetimeStats Lifetime() const;
   // The last game played to its end, if its account reads.
   std::optional<TGameReview> LastGame() const;
+  // Removes the games' figures and the puzzles' figures.
   void Reset();
+  // The puzzle of the day's progress and figures.
+  TDailyStore& Daily() { return DailyStore; }
 
   // Whether the review shows after every game.
   bool ShowReview() const;
@@ -34,4 +38,5 @@ private:
   static void SetLastGame(TIniText& text, const TGameReview& game);
 
   TIniCtrl& Ini;
+  TDailyStore DailyStore;
 };

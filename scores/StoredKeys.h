@@ -28,4 +28,18 @@ inline const QString LastGame = QStringLiteral("last");
 // played before.
 inline const QString LastDeal = QStringLiteral("lastdeal");
 inline const QString ShowReview = QStringLiteral("review");
+
+// The puzzle of the day: the day played last (YYYY-MM-DD), the SETs found
+// of it ("2.14.65 6.17.26", each by its cards in ascending order), its
+// seconds and hints; and the figures of the days solved.
+inline const QString Daily = QStringLiteral("daily");
+inline const QString DailyDate = QStringLiteral("date");
+inline const QString DailyFound = QStringLiteral("found");
+inline const QString DailySeconds = QStringLiteral("seconds");
+inline const QString DailyHints = QStringLiteral("hints");
+inline const QString DailySolved = QStringLiteral("solved"); // how many days
+inline const QString DailyBest = QStringLiteral("best"); // seconds
+inline const QString DailyLastSolved = QStringLiteral("lastsolved"); // YYYY-MM-DD
+inline const QString DailyRun = QStringLiteral("run"); // days in a row up to the last solved
+inline const QString DailyLongest = QStringLiteral("longest");
 } // namespace StoredKey

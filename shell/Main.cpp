@@ -5,6 +5,7 @@
 #include "board/Board.h"
 #include "board/BoardWidget.h"
 #include "board/QtCanvas.h"
+#include "game/Puzzle.h"
 #include "scores/StatsStore.h"
 #include "scores/StoredKeys.h"
 #include "scores/TextScrambler.h"
@@ -12,6 +13,7 @@
 #include "shell/Application.h"
 #include "shell/BoardAccessible.h"
 #include "shell/BoardReader.h"
+#include "shell/CardNames.h"
 #include "shell/DataFolder.h"
 #include "shell/DealCodeDlg.h"
 #include "shell/ErrorReporter.h"
@@ -117,6 +119,12 @@ Tmainform::Tmainform(const TDlgResources& resources, TAudioBackend& audio, std::
   DealMenu->setObjectName(QStringLiteral("DealMenu"));
   AgainAction = DealMenu->addAction(QString(), Session.get(), &TPlaySession::PlayDealAgain);
   CodeAction = DealMenu->addAction(QString(), this, &Tmainform::PlayDealByCode);
+  DealMenu->addSeparator();
+  PuzzleAction = DealMenu->addAction(QString(), Session.get(), &TPlaySession::PuzzleBtnClick);
+  FoundAction = DealMenu->addAction(QString(), Session.get(), &TPlaySession::ShowFoundSet);
+  connect(DealMenu, &QMenu::aboutToShow, this, [this] {
+    FoundAction->setEnabled(Session->PuzzleOnTable() && !Session->PuzzleOnTable()->Found().empty());
+  });
   MixBtn->SetFaceStyle(sbCenter);
 
   QFont labelFont(QStringLiteral("Liberation Sans"));
@@ -371,26 +379,52 @@ void Tmainform::PlaceBoardSide()
 void Tmainform::WordScoreStrip()
 {
   // A practice game's header shows the seconds played, its label says so,
-  // and the strip left of the cards how many SETs lie on the table.
-  const bool practising = Session->Practising();
-  const QString label = practising ? tr("Practice, seconds:") : tr("Score:");
+  // and the strip left of the cards how many SETs lie on the table; the
+  // puzzle's, how many of its SETs are found.
+  const TPuzzle* puzzle = Session->PuzzleOnTable();
+  const bool practising = Session->Practising() && !puzzle;
+  const QString label = puzzle ? tr("Puzzle, seconds:") : practising ? tr("Practice, seconds:") : tr("Score:");
   if (ScoreLabel->text() != label) {
     ScoreLabel->setText(label);
     ScoreLabel->adjustSize();
   }
   QString line;
-  if (practising) {
+  QString count;
+  if (puzzle) {
+    std::tie(count, line) = PuzzleWords(*puzzle);
+  } else if (practising) {
     const int sets = Session->SetsOnTable();
-    // Laid out anew only when the count changes, not at every tick.
-    const QString count = tr("SETs on the table: %1").arg(sets);
-    if (SetsLabel->text() != count) {
-      SetsLabel->setText(count);
-      PlaceBoardSide();
-    }
+    count = tr("SETs on the table: %1").arg(sets);
     line = tr("Practice, time played: %1, SETs on the table: %2").arg(TReviewPanel::Clock(Session->PracticeTime())).arg(sets);
   }
-  SetsLabel->setVisible(practising);
+  // Laid out anew only when the count changes, not at every tick.
+  if (SetsLabel->text() != count) {
+    SetsLabel->setText(count);
+    PlaceBoardSide();
+  }
+  SetsLabel->setVisible(!count.isEmpty());
   Reader->SetPracticeLine(line);
+}
+
+std::pair<QString, QString> Tmainform::PuzzleWords(const TPuzzle& puzzle) const
+{
+  // The strip's count and the reader's line: a SET found before is told, a
+  // SET found shown again is named.
+  const int found = static_cast<int>(puzzle.Found().size());
+  const int all = static_cast<int>(puzzle.Sets().size());
+  QString count = tr("SETs found: %1 of %2").arg(found).arg(all);
+  QString line = tr("Puzzle of the day, time: %1, SETs found: %2 of %3").arg(TReviewPanel::Clock(puzzle.Seconds())).arg(found).arg(all);
+  if (const std::optional<std::size_t> shown = Session->FoundOnShow()) {
+    QStringList names;
+    for (const int card : puzzle.Found()[*shown])
+      names << CardName(card, State.EasyColours());
+    count = tr("SET %1 of the %2 found").arg(*shown + 1).arg(found);
+    line += QStringLiteral(". ") + count + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+  } else if (Session->LastPuzzleStep() == psFoundBefore) {
+    count += QLatin1Char('\n') + tr("That SET is found already.");
+    line += QStringLiteral(". ") + tr("That SET is found already.");
+  }
+  return { count, line };
 }
 
 void Tmainform::Timer1Timer()
@@ -430,9 +464,9 @@ void Tmainform::keyPressEvent(QKeyEvent* event)
       Session->CardKey(*slot);
     return;
   }
-  if (event->key() == Qt::Key_T || event->key() == Qt::Key_F4 || event->key() == Qt::Key_F5) {
+  if (IsMenuKey(event->key())) {
     if (HeldKeys->Pressed(*event))
-      event->key() == Qt::Key_T ? StatsShow() : event->key() == Qt::Key_F4 ? Session->PlayDealAgain() : PlayDealByCode();
+      MenuKey(event->key());
     return;
   }
   if (const auto step = FrameStep(event->key()))
@@ -449,10 +483,32 @@ void Tmainform::keyReleaseEvent(QKeyEvent* event)
   if (button == bkTip)
     HeldKeys->Released(*event, [this] { TipBtn->Release(); });
   else if (button != bkNone || CardKeySlot(event->key(), event->nativeScanCode()) || IsPickKey(event->key())
-    || event->key() == Qt::Key_T || event->key() == Qt::Key_F4 || event->key() == Qt::Key_F5)
+    || IsMenuKey(event->key()))
     HeldKeys->Released(*event, nullptr);
   else
     QWidget::keyReleaseEvent(event);
+}
+
+bool Tmainform::IsMenuKey(int key)
+{
+  return key == Qt::Key_T || (key >= Qt::Key_F4 && key <= Qt::Key_F7);
+}
+
+void Tmainform::MenuKey(int key)
+{
+  // The statistics, and the deals' menu's entries.
+  switch (key) {
+  case Qt::Key_T:
+    return StatsShow();
+  case Qt::Key_F4:
+    return Session->PlayDealAgain();
+  case Qt::Key_F5:
+    return PlayDealByCode();
+  case Qt::Key_F6:
+    return Session->PuzzleBtnClick();
+  default:
+    return Session->ShowFoundSet();
+  }
 }
 
 TImageButton* Tmainform::ButtonOf(int key) const
@@ -472,6 +528,8 @@ void Tmainform::ApplyTexts()
   ScoreLabel->setText(QString());
   AgainAction->setText(tr("Play this deal again") + QStringLiteral("\tF4"));
   CodeAction->setText(tr("Play a deal by its code…") + QStringLiteral("\tF5"));
+  PuzzleAction->setText(tr("Puzzle of the day") + QStringLiteral("\tF6"));
+  FoundAction->setText(tr("Show the SETs found") + QStringLiteral("\tF7"));
   Session->DrawScore();
 }
 
@@ -510,7 +568,9 @@ void Tmainform::InfoBtnClick()
 {
   // During a game the information tells its deal's code.
   if (Dialogs.InfoDlg)
-    Dialogs.InfoDlg->ShowModal(Session->Record().GameState == gsOver ? std::nullopt : std::optional<std::uint64_t>(Session->Deal()));
+    Dialogs.InfoDlg->ShowModal(Session->Record().GameState == gsOver || Session->PuzzleOnTable()
+        ? std::nullopt
+        : std::optional<std::uint64_t>(Session->Deal()));
 }
 
 void Tmainform::PlayDealByCode()

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -30,6 +31,7 @@ class TImageButton;
 class TMusicBox;
 class TOptionDlg;
 class TPlaySession;
+class TPuzzle;
 class TQtCanvas;
 class TReviewDlg;
 class TRulePictures;
@@ -129,6 +131,10 @@ private:
   // The score's label, and in a practice game the count of SETs, in the
   // language in use.
   void WordScoreStrip();
+  // The puzzle's count for the strip and its line for the screen reader.
+  std::pair<QString, QString> PuzzleWords(const TPuzzle& puzzle) const;
+  static bool IsMenuKey(int key);
+  void MenuKey(int key);
   // The count of SETs and the practice button, left of the cards.
   void PlaceBoardSide();
 
@@ -147,6 +153,8 @@ private:
   QMenu* DealMenu;
   QAction* AgainAction;
   QAction* CodeAction;
+  QAction* PuzzleAction;
+  QAction* FoundAction;
   std::unique_ptr<TMusicBox> Music;
   const TDlgResources& DlgResources;
   std::unique_ptr<THelpSystem> HelpSystem;

@@ -27,6 +27,14 @@ QString PracticeOverText(bool allTaken, int cardsLeft, int seconds)
     .arg(time);
 }
 
+QString PuzzleSolvedText(int seconds, int hints, int run)
+{
+  return QCoreApplication::translate("MainTexts", "Puzzle of the day solved: all 8 SETs in %1.\rHints: %2, days in a row: %3.")
+    .arg(TReviewPanel::Clock(seconds))
+    .arg(hints)
+    .arg(run);
+}
+
 QString DealLine(std::uint64_t deal)
 {
   return QCoreApplication::translate("MainTexts", "Deal %1", "a deal code follows").arg(QString::fromStdString(DealCodeText(deal)));
@@ -61,7 +69,7 @@ QString ButtonHint(TButtonKey button)
   case bkExit:
     return QCoreApplication::translate("MainTexts", "I have enough!");
   case bkDeals:
-    return QCoreApplication::translate("MainTexts", "I want to play a deal again.");
+    return QCoreApplication::translate("MainTexts", "I want a deal again, or today's puzzle.");
   case bkPractice:
     return QCoreApplication::translate("MainTexts", "I want to practise: no points, free hints.");
   case bkNone:
@@ -72,7 +80,7 @@ QString ButtonHint(TButtonKey button)
 
 QString ButtonKeyLabel(TButtonKey button)
 {
-  QString name = QString::fromLatin1(ButtonKeyName(button));
+  QString name = QString::fromUtf8(ButtonKeyName(button));
   name.replace(QLatin1String("Ctrl+"), QCoreApplication::translate("MainTexts", "Ctrl+", "the control key, as the keyboard names it"));
   return name;
 }

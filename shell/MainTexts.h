@@ -17,6 +17,9 @@ QString GameMessageText(TGameMessage message);
 // A practice game's end: all cards taken, or no SET left with cards still
 // in play; and the time it took.
 QString PracticeOverText(bool allTaken, int cardsLeft, int seconds);
+// The puzzle of the day solved: its time, the hints it took and the days
+// in a row.
+QString PuzzleSolvedText(int seconds, int hints, int run);
 // A game's deal code as the windows show it: "Deal 63YVM-6W1AZ-T7TF".
 QString DealLine(std::uint64_t deal);
 // Makes a label show its text as plain text that can be selected and

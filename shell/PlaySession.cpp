@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "game/CardCode.h"
+#include "game/DailyPuzzle.h"
 #include "game/Game.h"
 #include "game/SetFinder.h"
 #include "scores/StatsStore.h"
@@ -11,6 +12,11 @@
 #include "sound/Audio.h"
 
 #include <algorithm>
+
+namespace {
+// How long a SET found in the puzzle shows when asked for.
+constexpr int FoundShowMs = 2500;
+} // namespace
 
 template <typename TStep>
 void TPlaySession::Play(TStep step)
@@ -31,6 +37,8 @@ TPlaySession::TPlaySession(TCanvas& canvas, const TShellState& state, TAudioBack
   , Game(std::make_unique<TGame>(*this, Source))
   , Board(std::make_unique<TBoard>(canvas, *Game, state))
 {
+  FoundTimer.setSingleShot(true);
+  connect(&FoundTimer, &QTimer::timeout, this, &TPlaySession::HideFoundSet);
 }
 
 TPlaySession::~TPlaySession() = default;
@@ -62,7 +70,23 @@ void TPlaySession::Resize(int width, int height)
 
 void TPlaySession::BoardMouseDown(int x, int y)
 {
-  Play([&] { Game->MouseDown(Board->PointToSlot(x, y)); });
+  Press(Board->PointToSlot(x, y));
+}
+
+void TPlaySession::Press(std::optional<TSlot> slot)
+{
+  if (!Puzzle) {
+    Play([&] { Game->MouseDown(slot); });
+    return;
+  }
+  HideFoundSet();
+  PuzzleStepDone = Puzzle->MouseDown(slot);
+  if (PuzzleStepDone == psFound || PuzzleStepDone == psSolved)
+    KeepPuzzle();
+  // Said in the strip (the count, a SET found before) and to the reader.
+  DrawScore();
+  if (PuzzleStepDone == psSolved)
+    Questions.ShowText(mcOwnText, PuzzleSolvedText(Puzzle->Seconds(), Puzzle->Hints(), Stats.Daily().Figures(PuzzleDay).Run));
 }
 
 void TPlaySession::BoardMouseMove(int x, int y)
@@ -73,13 +97,13 @@ void TPlaySession::BoardMouseMove(int x, int y)
 
 void TPlaySession::PressSlot(TSlot slot)
 {
-  Play([&] { Game->MouseDown(slot); });
+  Press(slot);
 }
 
 void TPlaySession::CardKey(TSlot slot)
 {
   ShowKeyFrame(slot);
-  Play([&] { Game->MouseDown(slot); });
+  Press(slot);
 }
 
 void TPlaySession::MoveKeyFrame(int columns, int rows)
@@ -101,7 +125,7 @@ void TPlaySession::PickKeyFrame()
   if (!KeyFrameSlot)
     MoveKeyFrame(0, 0);
   else
-    Play([this] { Game->MouseDown(*KeyFrameSlot); });
+    Press(*KeyFrameSlot);
 }
 
 void TPlaySession::ShowKeyFrame(TSlot slot)
@@ -121,6 +145,9 @@ void TPlaySession::HideKeyFrame()
 
 void TPlaySession::MixBtnClick()
 {
+  // The puzzle's cards stay as they lie.
+  if (Puzzle)
+    return;
   Play([this] { Game->MixBtnClick(); });
 }
 
@@ -146,6 +173,7 @@ void TPlaySession::PlayDeal(std::uint64_t deal)
 
 void TPlaySession::StartGame(bool practice, std::optional<std::uint64_t> deal)
 {
+  LeavePuzzle();
   Play([this, practice, deal] {
     // A new game draws its deck from the random source; a game kept (the
     // player answered No) draws nothing, and the source stays as it was.
@@ -164,6 +192,74 @@ void TPlaySession::StartGame(bool practice, std::optional<std::uint64_t> deal)
   });
 }
 
+void TPlaySession::PuzzleBtnClick()
+{
+  const QDate today = Today();
+  if (Puzzle && PuzzleDay == today)
+    return;
+  const TGameRecord& record = Game->Record();
+  if (!Puzzle) {
+    // As Start: nothing during a pause, and a game under way only after Yes.
+    if (record.GameState == gsPaused || (record.GameState == gsRunning && Questions.ShowCode(mcGiveUpGame) == mrNo))
+      return;
+    if (const std::optional<TGameReview> left = Recorder.Abandon(); left && !Dealt.Practice && !Dealt.Replayed)
+      Stats.Add(*left);
+  }
+  KeepPuzzle(); // yesterday's, when the date turned under it
+  Puzzle = std::make_unique<TPuzzle>(*this, Game->Record());
+  PuzzleDay = today;
+  PuzzleStepDone = psNone;
+  const TDailyPuzzle puzzle = DailyPuzzle(today.year(), today.month(), today.day());
+  // Its SETs, as the stored progress is checked against them.
+  TGameRecord cards;
+  for (int p = 0; p < SlotCount; ++p)
+    cards.Table[SlotOfPosition(p).Col][SlotOfPosition(p).Row] = puzzle.Table[static_cast<std::size_t>(p)];
+  const TDailyProgress progress = Stats.Daily().Progress(today, SetsOfTable(cards));
+  WrongPick.Forget();
+  emit WrongPickSaid(QString());
+  Puzzle->Begin(puzzle, progress.Found, progress.Seconds, progress.Hints);
+}
+
+void TPlaySession::ShowFoundSet()
+{
+  if (!Puzzle || Puzzle->Found().empty() || Game->Record().GameState == gsPaused)
+    return;
+  FoundShown = FoundShown ? (*FoundShown + 1) % Puzzle->Found().size() : 0;
+  Puzzle->ShowFound(*FoundShown);
+  FoundTimer.start(FoundShowMs);
+  DrawScore();
+}
+
+void TPlaySession::HideFoundSet()
+{
+  FoundTimer.stop();
+  if (!FoundShown)
+    return;
+  FoundShown.reset();
+  if (Puzzle)
+    Puzzle->HideMarks();
+  DrawScore();
+}
+
+void TPlaySession::KeepPuzzle()
+{
+  if (Puzzle)
+    Stats.Daily().Keep(PuzzleDay, Puzzle->Sets(), TDailyProgress { Puzzle->Found(), Puzzle->Seconds(), Puzzle->Hints() });
+}
+
+void TPlaySession::LeavePuzzle()
+{
+  if (!Puzzle)
+    return;
+  HideFoundSet();
+  KeepPuzzle();
+  // The next game is dealt without a question and accounted afresh.
+  Game->Record().GameState = gsOver;
+  Puzzle.reset();
+  PuzzleStepDone = psNone;
+  Recorder = TGameRecorder();
+}
+
 int TPlaySession::SetsOnTable() const
 {
   return ::SetsOnTable(Game->Record());
@@ -176,16 +272,27 @@ void TPlaySession::PauseBtnClick()
 
 void TPlaySession::TipBtnMouseDown()
 {
-  Play([this] { Game->TipBtnMouseDown(); });
+  HideFoundSet();
+  if (Puzzle)
+    Puzzle->TipBtnMouseDown();
+  else
+    Play([this] { Game->TipBtnMouseDown(); });
 }
 
 void TPlaySession::TipBtnMouseUp()
 {
-  Game->TipBtnMouseUp();
+  if (Puzzle)
+    Puzzle->TipBtnMouseUp();
+  else
+    Game->TipBtnMouseUp();
 }
 
 void TPlaySession::Timer1Timer()
 {
+  if (Puzzle) {
+    Puzzle->Timer1Timer();
+    return;
+  }
   Play([this] {
     // A practice game's clock counts the seconds played, not the penalties
     // a Mix puts on the game's clock.
@@ -200,12 +307,19 @@ void TPlaySession::Timer1Timer()
 
 void TPlaySession::Abandon()
 {
+  if (Puzzle) {
+    KeepPuzzle();
+    return;
+  }
   if (const std::optional<TGameReview> left = Recorder.Abandon(); left && !Dealt.Practice && !Dealt.Replayed)
     Stats.Add(*left);
 }
 
 void TPlaySession::Recorded()
 {
+  // The puzzle is no game: it has its own account.
+  if (Puzzle)
+    return;
   Recorder.Observe(Game->Record(), State.DetectorOn);
   // A tick inside the end's messages waits for the step that ended the game.
   if (Playing > 0)
@@ -264,12 +378,14 @@ void TPlaySession::RepaintBoard()
 
 bool TPlaySession::ExplainsWrongPicks() const
 {
-  return Dealt.Practice || State.DetectorOn;
+  return Dealt.Practice || Puzzle || State.DetectorOn;
 }
 
 void TPlaySession::DrawScore()
 {
-  Board->ShowFigure(Dealt.Practice ? std::optional<int>(PracticeSeconds) : std::nullopt);
+  Board->ShowFigure(Puzzle ? std::optional<int>(Puzzle->Seconds())
+      : Dealt.Practice    ? std::optional<int>(PracticeSeconds)
+                          : std::nullopt);
   Board->DrawScore();
   emit ScoreLabelMoved(Board->ScoreLabelLeft());
   emit ScoreChanged();

@@ -2,14 +2,18 @@
 
 #include "game/GameHost.h"
 #include "game/GameRecord.h"
+#include "game/Puzzle.h"
 #include "game/Random.h"
 #include "scores/GameRecorder.h"
 #include "shell/WrongPick.h"
 
+#include <QDate>
 #include <QObject>
 #include <QRect>
+#include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -76,6 +80,22 @@ public:
   void PlayDealAgain();
   void PlayDeal(std::uint64_t deal);
   bool Replaying() const { return Dealt.Replayed; }
+  // The puzzle of the day, after the same question as Start when a game
+  // runs: today's sixteen cards with what was found of them before. Found
+  // SETs stay on the table; the day's progress is kept at every SET found
+  // and when the puzzle is left. Start, the practice game and the deals
+  // leave it without a question.
+  void PuzzleBtnClick();
+  // The puzzle on the table, or none.
+  const TPuzzle* PuzzleOnTable() const { return Puzzle.get(); }
+  // Shows the next SET found in the puzzle, its cards marked for a while;
+  // and which one shows, if one does.
+  void ShowFoundSet();
+  std::optional<std::size_t> FoundOnShow() const { return FoundShown; }
+  // What the last pick in the puzzle came to.
+  TPuzzleStep LastPuzzleStep() const { return PuzzleStepDone; }
+  // The calendar day; tests set their own.
+  std::function<QDate()> Today = [] { return QDate::currentDate(); };
   // How many SETs lie on the table.
   int SetsOnTable() const;
   // The seconds a practice game has been played.
@@ -134,6 +154,13 @@ private:
   void StartGame(bool practice, std::optional<std::uint64_t> deal = std::nullopt);
   // A practice game's end, worded in its own message.
   int PracticeOver(bool allTaken);
+  // A press on a card, or beside the cards, in the game or the puzzle.
+  void Press(std::optional<TSlot> slot);
+  // Keeps the puzzle's progress for its day.
+  void KeepPuzzle();
+  // Leaves the puzzle (its progress kept) for a game dealt next.
+  void LeavePuzzle();
+  void HideFoundSet();
 
   const TShellState& State;
   TAudioBackend& Audio;
@@ -159,4 +186,10 @@ private:
   // it; set by a deal, cleared once looked at.
   std::optional<TDealt> DealtBefore;
   int PracticeSeconds = 0;
+  // The puzzle of the day while it is on the table, and its day.
+  std::unique_ptr<TPuzzle> Puzzle;
+  QDate PuzzleDay;
+  TPuzzleStep PuzzleStepDone = psNone;
+  std::optional<std::size_t> FoundShown;
+  QTimer FoundTimer;
 };

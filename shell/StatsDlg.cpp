@@ -11,25 +11,28 @@
 #include <QLabel>
 
 namespace {
-constexpr int LastTop = 121;
+// The lifetime figures' panel: three rows of the games, one of the puzzles.
+constexpr int FigureRows = 4;
+constexpr int LastTop = 140;
 } // namespace
 
 TStatsDlg::TStatsDlg(QWidget* mainform, const TDlgResources& resources, const TBitmapList& bitmaps, const TShellState& state, TStatsStore& stats)
-  : TFramedDialog(mainform, resources.DialogArt(), 600, 470)
+  : TFramedDialog(mainform, resources.DialogArt(), 600, 489)
   , State(state)
   , Stats(stats)
 {
   setObjectName(QStringLiteral("StatsDlg"));
   Title = TitlePanel(12, 12, 576);
-  TBackPanel* lifetime = InnerPanel(12, 48, 576, 70);
+  TBackPanel* lifetime = InnerPanel(12, 48, 576, 13 + 19 * FigureRows);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(14);
-  const char* names[3][3] = { { "played", "abandoned", "sets" }, { "seconds", "bestscore", "fastest" }, { "bestpace", "hints", "mixes" } };
+  const char* names[3][FigureRows] = { { "played", "abandoned", "sets", "puzzles" }, { "seconds", "bestscore", "fastest", "puzzlebest" },
+    { "bestpace", "hints", "mixes", "puzzlerun" } };
   // The third column holds the longest texts.
   const int lefts[3] = { 12, 184, 356 };
   const int widths[3] = { 170, 170, 212 };
   for (int column = 0; column < 3; ++column)
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < FigureRows; ++row) {
       QLabel* label = WhiteLabel(lifetime, QRect(lefts[column], 6 + 19 * row, widths[column], 19), font, Qt::AlignLeft | Qt::AlignVCenter);
       label->setObjectName(QString::fromLatin1(names[column][row]));
       Figures[label->objectName()] = label;
@@ -41,8 +44,8 @@ TStatsDlg::TStatsDlg(QWidget* mainform, const TDlgResources& resources, const TB
   LastTitle->setObjectName(QStringLiteral("lasttitle"));
   Panel = new TReviewPanel(last, bitmaps);
   Panel->move(0, 24);
-  ResetBox = CheckRow(12, 421, 300, QStringLiteral("resetcheck"), ResetLabel);
-  OkBtn = FaceButton(Back, "OkBtn", 538, 408);
+  ResetBox = CheckRow(12, 440, 300, QStringLiteral("resetcheck"), ResetLabel);
+  OkBtn = FaceButton(Back, "OkBtn", 538, 427);
   connect(OkBtn, &TImageButton::OnClick, this, &TStatsDlg::OkBtnClick);
   SetKeyAnswers(1, 1);
   SetTabOrder({ OkBtn, ResetBox });
@@ -58,6 +61,7 @@ void TStatsDlg::ShowModal()
 void TStatsDlg::Fill()
 {
   const TLifetimeStats figures = Stats.Lifetime();
+  const TDailyFigures puzzles = Stats.Daily().Figures(QDate::currentDate());
   const QString none = QStringLiteral("–");
   const QString texts[][2] = {
     { QStringLiteral("played"), tr("Played to the end: %1").arg(figures.Played) },
@@ -70,6 +74,9 @@ void TStatsDlg::Fill()
                                     .arg(figures.BestPace > 0 ? TReviewPanel::Decimal(figures.BestPace / 10.0) : none) },
     { QStringLiteral("hints"), tr("Hints: %1").arg(figures.Hints) },
     { QStringLiteral("mixes"), tr("Mixes: %1").arg(figures.Mixes) },
+    { QStringLiteral("puzzles"), tr("Puzzles solved: %1").arg(puzzles.Solved) },
+    { QStringLiteral("puzzlebest"), tr("Best puzzle: %1").arg(puzzles.BestSeconds > 0 ? TReviewPanel::Clock(puzzles.BestSeconds) : none) },
+    { QStringLiteral("puzzlerun"), tr("Days in a row: %1 (best %2)").arg(puzzles.Run).arg(puzzles.LongestRun) },
   };
   QStringList spoken;
   for (const auto& [name, text] : texts) {

@@ -568,8 +568,12 @@
         <translation>Blatt %1</translation>
     </message>
     <message>
-        <source>I want to play a deal again.</source>
-        <translation>Ich will ein Blatt noch einmal spielen.</translation>
+        <source>I want a deal again, or today&apos;s puzzle.</source>
+        <translation>Blatt nochmal spielen, oder Tagesrätsel.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
+        <translation>Rätsel des Tages gelöst: alle 8 SETs in %1.<byte value="xd"/>Tipps: %2, Tage in Folge: %3.</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1021,18 @@ Have fun finding SETs!</translation>
         <source>Last game, a deal played again</source>
         <translation>Letztes Spiel, ein Blatt noch einmal gespielt</translation>
     </message>
+    <message>
+        <source>Puzzles solved: %1</source>
+        <translation>Rätsel gelöst: %1</translation>
+    </message>
+    <message>
+        <source>Best puzzle: %1</source>
+        <translation>Bestes Rätsel: %1</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1 (best %2)</source>
+        <translation>Tage in Folge: %1 (Rekord %2)</translation>
+    </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
@@ -1106,6 +1122,34 @@ Have fun finding SETs!</translation>
     <message>
         <source>Play a deal by its code…</source>
         <translation>Ein Blatt nach seinem Code spielen…</translation>
+    </message>
+    <message>
+        <source>Puzzle, seconds:</source>
+        <translation>Rätsel, Sekunden:</translation>
+    </message>
+    <message>
+        <source>SETs found: %1 of %2</source>
+        <translation>SETs gefunden: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
+        <translation>Rätsel des Tages, Zeit: %1, SETs gefunden: %2 von %3</translation>
+    </message>
+    <message>
+        <source>SET %1 of the %2 found</source>
+        <translation>SET %1 der %2 gefundenen</translation>
+    </message>
+    <message>
+        <source>That SET is found already.</source>
+        <translation>Dieses SET hast du schon gefunden.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Rätsel des Tages</translation>
+    </message>
+    <message>
+        <source>Show the SETs found</source>
+        <translation>Gefundene SETs zeigen</translation>
     </message>
 </context>
 <context>

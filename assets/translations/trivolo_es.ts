@@ -568,8 +568,12 @@
         <translation>Reparto %1</translation>
     </message>
     <message>
-        <source>I want to play a deal again.</source>
-        <translation>Quiero jugar un reparto otra vez.</translation>
+        <source>I want a deal again, or today&apos;s puzzle.</source>
+        <translation>Repetir un reparto, o el reto del día.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
+        <translation>Reto del día resuelto: los 8 SET en %1.<byte value="xd"/>Pistas: %2, días seguidos: %3.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1019,18 @@ Mollberg Spiele
         <source>Last game, a deal played again</source>
         <translation>Última partida, un reparto jugado de nuevo</translation>
     </message>
+    <message>
+        <source>Puzzles solved: %1</source>
+        <translation>Retos resueltos: %1</translation>
+    </message>
+    <message>
+        <source>Best puzzle: %1</source>
+        <translation>Mejor reto: %1</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1 (best %2)</source>
+        <translation>Días seguidos: %1 (récord %2)</translation>
+    </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
@@ -1104,6 +1120,34 @@ Mollberg Spiele
     <message>
         <source>Play a deal by its code…</source>
         <translation>Jugar un reparto por su código…</translation>
+    </message>
+    <message>
+        <source>Puzzle, seconds:</source>
+        <translation>Reto, segundos:</translation>
+    </message>
+    <message>
+        <source>SETs found: %1 of %2</source>
+        <translation>SET encontrados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
+        <translation>Reto del día, tiempo: %1, SET encontrados: %2 de %3</translation>
+    </message>
+    <message>
+        <source>SET %1 of the %2 found</source>
+        <translation>SET %1 de los %2 encontrados</translation>
+    </message>
+    <message>
+        <source>That SET is found already.</source>
+        <translation>Ese SET ya lo encontraste.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Reto del día</translation>
+    </message>
+    <message>
+        <source>Show the SETs found</source>
+        <translation>Mostrar los SET encontrados</translation>
     </message>
 </context>
 <context>

@@ -568,8 +568,12 @@
         <translation>Donne %1</translation>
     </message>
     <message>
-        <source>I want to play a deal again.</source>
-        <translation>Je veux rejouer une donne.</translation>
+        <source>I want a deal again, or today&apos;s puzzle.</source>
+        <translation>Rejouer une donne, ou l’énigme du jour.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
+        <translation>Énigme du jour résolue : les 8 SET en %1.<byte value="xd"/>Indices : %2, jours d’affilée : %3.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1019,18 @@ Bonne chasse aux SET !</translation>
         <source>Last game, a deal played again</source>
         <translation>Dernière partie, une donne rejouée</translation>
     </message>
+    <message>
+        <source>Puzzles solved: %1</source>
+        <translation>Énigmes résolues : %1</translation>
+    </message>
+    <message>
+        <source>Best puzzle: %1</source>
+        <translation>Meilleure énigme : %1</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1 (best %2)</source>
+        <translation>Jours d’affilée : %1 (record %2)</translation>
+    </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
@@ -1104,6 +1120,34 @@ Bonne chasse aux SET !</translation>
     <message>
         <source>Play a deal by its code…</source>
         <translation>Jouer une donne par son code…</translation>
+    </message>
+    <message>
+        <source>Puzzle, seconds:</source>
+        <translation>Énigme, secondes :</translation>
+    </message>
+    <message>
+        <source>SETs found: %1 of %2</source>
+        <translation>SET trouvés : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
+        <translation>Énigme du jour, temps : %1, SET trouvés : %2 sur %3</translation>
+    </message>
+    <message>
+        <source>SET %1 of the %2 found</source>
+        <translation>SET %1 des %2 trouvés</translation>
+    </message>
+    <message>
+        <source>That SET is found already.</source>
+        <translation>Tu as déjà trouvé ce SET.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Énigme du jour</translation>
+    </message>
+    <message>
+        <source>Show the SETs found</source>
+        <translation>Montrer les SET trouvés</translation>
     </message>
 </context>
 <context>

@@ -568,8 +568,12 @@
         <translation>Mano %1</translation>
     </message>
     <message>
-        <source>I want to play a deal again.</source>
-        <translation>Voglio rigiocare una mano.</translation>
+        <source>I want a deal again, or today&apos;s puzzle.</source>
+        <translation>Rigiocare, o il rompicapo del giorno.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
+        <translation>Rompicapo del giorno risolto: tutti gli 8 SET in %1.<byte value="xd"/>Suggerimenti: %2, giorni di fila: %3.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1019,18 @@ Buon divertimento a cercare i SET!</translation>
         <source>Last game, a deal played again</source>
         <translation>Ultima partita, una mano rigiocata</translation>
     </message>
+    <message>
+        <source>Puzzles solved: %1</source>
+        <translation>Rompicapi risolti: %1</translation>
+    </message>
+    <message>
+        <source>Best puzzle: %1</source>
+        <translation>Miglior rompicapo: %1</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1 (best %2)</source>
+        <translation>Giorni di fila: %1 (record %2)</translation>
+    </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
@@ -1104,6 +1120,34 @@ Buon divertimento a cercare i SET!</translation>
     <message>
         <source>Play a deal by its code…</source>
         <translation>Gioca una mano dal suo codice…</translation>
+    </message>
+    <message>
+        <source>Puzzle, seconds:</source>
+        <translation>Rompicapo, secondi:</translation>
+    </message>
+    <message>
+        <source>SETs found: %1 of %2</source>
+        <translation>SET trovati: %1 su %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
+        <translation>Rompicapo del giorno, tempo: %1, SET trovati: %2 su %3</translation>
+    </message>
+    <message>
+        <source>SET %1 of the %2 found</source>
+        <translation>SET %1 dei %2 trovati</translation>
+    </message>
+    <message>
+        <source>That SET is found already.</source>
+        <translation>Hai già trovato questo SET.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Rompicapo del giorno</translation>
+    </message>
+    <message>
+        <source>Show the SETs found</source>
+        <translation>Mostra i SET trovati</translation>
     </message>
 </context>
 <context>

@@ -568,8 +568,12 @@
         <translation>Spel %1</translation>
     </message>
     <message>
-        <source>I want to play a deal again.</source>
-        <translation>Ik wil een spel opnieuw spelen.</translation>
+        <source>I want a deal again, or today&apos;s puzzle.</source>
+        <translation>Een spel opnieuw, of de dagpuzzel.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
+        <translation>Puzzel van de dag opgelost: alle 8 SETs in %1.<byte value="xd"/>Hints: %2, dagen op rij: %3.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1019,18 @@ Veel plezier met SETs zoeken!</translation>
         <source>Last game, a deal played again</source>
         <translation>Laatste spel, een spel opnieuw gespeeld</translation>
     </message>
+    <message>
+        <source>Puzzles solved: %1</source>
+        <translation>Puzzels opgelost: %1</translation>
+    </message>
+    <message>
+        <source>Best puzzle: %1</source>
+        <translation>Beste puzzel: %1</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1 (best %2)</source>
+        <translation>Dagen op rij: %1 (record %2)</translation>
+    </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
@@ -1104,6 +1120,34 @@ Veel plezier met SETs zoeken!</translation>
     <message>
         <source>Play a deal by its code…</source>
         <translation>Een spel spelen met zijn code…</translation>
+    </message>
+    <message>
+        <source>Puzzle, seconds:</source>
+        <translation>Puzzel, seconden:</translation>
+    </message>
+    <message>
+        <source>SETs found: %1 of %2</source>
+        <translation>SETs gevonden: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
+        <translation>Puzzel van de dag, tijd: %1, SETs gevonden: %2 van %3</translation>
+    </message>
+    <message>
+        <source>SET %1 of the %2 found</source>
+        <translation>SET %1 van %2 gevonden</translation>
+    </message>
+    <message>
+        <source>That SET is found already.</source>
+        <translation>Die SET heb je al gevonden.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Puzzel van de dag</translation>
+    </message>
+    <message>
+        <source>Show the SETs found</source>
+        <translation>Gevonden SETs tonen</translation>
     </message>
 </context>
 <context>

@@ -569,8 +569,12 @@
         <translation>Układ %1</translation>
     </message>
     <message>
-        <source>I want to play a deal again.</source>
-        <translation>Chcę jeszcze raz zagrać układ.</translation>
+        <source>I want a deal again, or today&apos;s puzzle.</source>
+        <translation>Układ jeszcze raz albo zagadka dnia.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
+        <translation>Zagadka dnia rozwiązana: wszystkie 8 SET-ów w %1.<byte value="xd"/>Podpowiedzi: %2, dni z rzędu: %3.</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1021,18 @@ Miłego szukania SET-ów!</translation>
         <source>Last game, a deal played again</source>
         <translation>Ostatnia gra, układ zagrany ponownie</translation>
     </message>
+    <message>
+        <source>Puzzles solved: %1</source>
+        <translation>Zagadki: %1</translation>
+    </message>
+    <message>
+        <source>Best puzzle: %1</source>
+        <translation>Najlepsza zagadka: %1</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1 (best %2)</source>
+        <translation>Dni z rzędu: %1 (rekord %2)</translation>
+    </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
@@ -1106,6 +1122,34 @@ Miłego szukania SET-ów!</translation>
     <message>
         <source>Play a deal by its code…</source>
         <translation>Zagraj układ według kodu…</translation>
+    </message>
+    <message>
+        <source>Puzzle, seconds:</source>
+        <translation>Zagadka, sekundy:</translation>
+    </message>
+    <message>
+        <source>SETs found: %1 of %2</source>
+        <translation>Znalezione SET-y: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
+        <translation>Zagadka dnia, czas: %1, znalezione SET-y: %2 z %3</translation>
+    </message>
+    <message>
+        <source>SET %1 of the %2 found</source>
+        <translation>SET %1 z %2 znalezionych</translation>
+    </message>
+    <message>
+        <source>That SET is found already.</source>
+        <translation>Ten SET już znalazłeś.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Zagadka dnia</translation>
+    </message>
+    <message>
+        <source>Show the SETs found</source>
+        <translation>Pokaż znalezione SET-y</translation>
     </message>
 </context>
 <context>

@@ -568,8 +568,12 @@
         <translation>Mão %1</translation>
     </message>
     <message>
-        <source>I want to play a deal again.</source>
-        <translation>Quero jogar uma mão de novo.</translation>
+        <source>I want a deal again, or today&apos;s puzzle.</source>
+        <translation>De novo uma mão, ou o desafio do dia.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
+        <translation>Desafio do dia resolvido: os 8 SETs em %1.<byte value="xd"/>Dicas: %2, dias seguidos: %3.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1019,18 @@ Divirta-se procurando SETs!</translation>
         <source>Last game, a deal played again</source>
         <translation>Última partida, uma mão jogada de novo</translation>
     </message>
+    <message>
+        <source>Puzzles solved: %1</source>
+        <translation>Desafios resolvidos: %1</translation>
+    </message>
+    <message>
+        <source>Best puzzle: %1</source>
+        <translation>Melhor desafio: %1</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1 (best %2)</source>
+        <translation>Dias seguidos: %1 (máx. %2)</translation>
+    </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
@@ -1104,6 +1120,34 @@ Divirta-se procurando SETs!</translation>
     <message>
         <source>Play a deal by its code…</source>
         <translation>Jogar uma mão pelo código…</translation>
+    </message>
+    <message>
+        <source>Puzzle, seconds:</source>
+        <translation>Desafio, segundos:</translation>
+    </message>
+    <message>
+        <source>SETs found: %1 of %2</source>
+        <translation>SETs achados: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
+        <translation>Desafio do dia, tempo: %1, SETs achados: %2 de %3</translation>
+    </message>
+    <message>
+        <source>SET %1 of the %2 found</source>
+        <translation>SET %1 dos %2 achados</translation>
+    </message>
+    <message>
+        <source>That SET is found already.</source>
+        <translation>Você já achou esse SET.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Desafio do dia</translation>
+    </message>
+    <message>
+        <source>Show the SETs found</source>
+        <translation>Mostrar os SETs achados</translation>
     </message>
 </context>
 <context>

@@ -569,8 +569,12 @@
         <translation>Расклад %1</translation>
     </message>
     <message>
-        <source>I want to play a deal again.</source>
-        <translation>Хочу сыграть расклад ещё раз.</translation>
+        <source>I want a deal again, or today&apos;s puzzle.</source>
+        <translation>Расклад ещё раз или головоломка дня.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
+        <translation>Головоломка дня решена: все 8 SET за %1.<byte value="xd"/>Подсказки: %2, дней подряд: %3.</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1021,18 @@ Mollberg Spiele
         <source>Last game, a deal played again</source>
         <translation>Последняя игра, расклад сыгран повторно</translation>
     </message>
+    <message>
+        <source>Puzzles solved: %1</source>
+        <translation>Головоломки: %1</translation>
+    </message>
+    <message>
+        <source>Best puzzle: %1</source>
+        <translation>Лучшее решение: %1</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1 (best %2)</source>
+        <translation>Дней подряд: %1 (рекорд %2)</translation>
+    </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
@@ -1106,6 +1122,34 @@ Mollberg Spiele
     <message>
         <source>Play a deal by its code…</source>
         <translation>Сыграть расклад по коду…</translation>
+    </message>
+    <message>
+        <source>Puzzle, seconds:</source>
+        <translation>Головоломка, секунды:</translation>
+    </message>
+    <message>
+        <source>SETs found: %1 of %2</source>
+        <translation>Найдено SET: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
+        <translation>Головоломка дня, время: %1, найдено SET: %2 из %3</translation>
+    </message>
+    <message>
+        <source>SET %1 of the %2 found</source>
+        <translation>SET %1 из %2 найденных</translation>
+    </message>
+    <message>
+        <source>That SET is found already.</source>
+        <translation>Этот SET уже найден.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Головоломка дня</translation>
+    </message>
+    <message>
+        <source>Show the SETs found</source>
+        <translation>Показать найденные SET</translation>
     </message>
 </context>
 <context>

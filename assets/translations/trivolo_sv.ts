@@ -568,8 +568,12 @@
         <translation>Giv %1</translation>
     </message>
     <message>
-        <source>I want to play a deal again.</source>
-        <translation>Jag vill spela en giv igen.</translation>
+        <source>I want a deal again, or today&apos;s puzzle.</source>
+        <translation>Spela en giv igen, eller dagens pussel.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
+        <translation>Dagens pussel löst: alla 8 SET på %1.<byte value="xd"/>Ledtrådar: %2, dagar i rad: %3.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1019,18 @@ Lycka till med SET-jakten!</translation>
         <source>Last game, a deal played again</source>
         <translation>Senaste spel, en giv spelad igen</translation>
     </message>
+    <message>
+        <source>Puzzles solved: %1</source>
+        <translation>Lösta pussel: %1</translation>
+    </message>
+    <message>
+        <source>Best puzzle: %1</source>
+        <translation>Bästa pussel: %1</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1 (best %2)</source>
+        <translation>Dagar i rad: %1 (rekord %2)</translation>
+    </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
@@ -1104,6 +1120,34 @@ Lycka till med SET-jakten!</translation>
     <message>
         <source>Play a deal by its code…</source>
         <translation>Spela en giv efter dess kod…</translation>
+    </message>
+    <message>
+        <source>Puzzle, seconds:</source>
+        <translation>Pussel, sekunder:</translation>
+    </message>
+    <message>
+        <source>SETs found: %1 of %2</source>
+        <translation>Hittade SET: %1 av %2</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
+        <translation>Dagens pussel, tid: %1, hittade SET: %2 av %3</translation>
+    </message>
+    <message>
+        <source>SET %1 of the %2 found</source>
+        <translation>SET %1 av de %2 hittade</translation>
+    </message>
+    <message>
+        <source>That SET is found already.</source>
+        <translation>Det SET:et har du redan hittat.</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Dagens pussel</translation>
+    </message>
+    <message>
+        <source>Show the SETs found</source>
+        <translation>Visa hittade SET</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "shell/MainTexts.h"
 #include "shell/ReviewDlg.h"
 #include "game/DealCode.h"
+#include "game/Puzzle.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <QFile>
@@ -101,6 +102,10 @@ TEST_F(TLanguagesTest, EveryTextFitsItsRoomInEveryLanguageAtEveryDensity)
     { "mixes", "12345" } };
   for (const auto& [key, value] : figures)
     Settings.WriteString("stats", key, value);
+  const std::pair<const char*, QString> puzzles[] = { { "solved", "12345" }, { "best", "3599" }, { "run", "999" }, { "longest", "9999" },
+    { "lastsolved", QDate::currentDate().toString(Qt::ISODate) } };
+  for (const auto& [key, value] : puzzles)
+    Settings.WriteString("daily", key, value);
   TGameReview review;
   review.Sets = { { 200, { 1, 2, 3 }, true }, { 700, { 1, 41, 81 }, true } };
   review.Seconds = 3599;
@@ -173,6 +178,24 @@ TEST_F(TLanguagesTest, EveryTextFitsItsRoomInEveryLanguageAtEveryDensity)
       dialog->close();
     });
     Forms->DealCodeDlg.Ask();
+    measured([&] { Forms->YesNoDlg.ShowText(mcOwnText, PuzzleSolvedText(3599, 999, 999)); });
+  }
+  // The puzzle's count, with a SET found again, and with one shown.
+  {
+    TModalAnswerer yes([](QWidget* dialog) { Press(dialog, Qt::Key_Y); });
+    Session().PuzzleBtnClick();
+  }
+  const std::vector<TCardSet> sets = Session().PuzzleOnTable()->Sets();
+  for (int round = 0; round < 2; ++round)
+    for (const int card : sets[0])
+      for (int p = 0; p < SlotCount; ++p)
+        if (Session().Record().Table[SlotOfPosition(p).Col][SlotOfPosition(p).Row] == card)
+          Session().PressSlot(SlotOfPosition(p));
+  for (int language = 0; language < LanguageCount; ++language) {
+    Speak(TLanguage(language));
+    Measure(&Main(), "puzzle");
+    Session().ShowFoundSet();
+    Measure(&Main(), "puzzle, a SET found shown");
   }
   EXPECT_GT(Measured, 500);
   EXPECT_EQ(Misfits.join(QLatin1Char('\n')).toStdString(), "") << Measured << " texts measured";
