@@ -44,6 +44,10 @@ SAYS = {
         "practice over": "Practice over: ",
         "not a set": "Not a SET: ",
         "pointer": "New here? The rules show the SETs in pictures, and a practice game (F3) counts no points.",
+        "puzzle": r"Puzzle of the day, time: \d+:\d\d, SETs found: (\d) of 8",
+        "found already": "That SET is found already.",
+        "puzzle solved": "Puzzle of the day solved: all 8 SETs in ",
+        "puzzles": "Puzzles solved: 1",
     },
     "fr": {
         "answer": ("Tab", "Tab", "space"),
@@ -66,6 +70,10 @@ SAYS = {
         "practice over": "Entraînement terminé : ",
         "not a set": "Pas un SET : ",
         "pointer": "Nouveau ici ? Les règles montrent les SET en images, et une partie d’entraînement (F3) ne compte aucun point.",
+        "puzzle": r"Énigme du jour, temps : \d+:\d\d, SET trouvés : (\d) sur 8",
+        "found already": "Tu as déjà trouvé ce SET.",
+        "puzzle solved": "Énigme du jour résolue : les 8 SET en ",
+        "puzzles": "Énigmes résolues : 1",
         "quit question": "Veux-tu vraiment déjà partir ?",
     },
 }
@@ -344,6 +352,43 @@ def play():
     stats = dialog(SAY["statistics"])
     labels = [n.name for n in walk(stats) if n.getRole() == pyatspi.ROLE_LABEL]
     check(SAY["played"] in labels and SAY["sets"].format(taken) in labels, f"the statistics after practice: {labels[:9]}")
+    key("Escape")
+    gone(stats)
+
+    # The puzzle of the day on F6, all eight SETs found by keys: found SETs
+    # stay, one found again is told, the end tells the time, and the
+    # statistics count the day.
+    keyboard_back()
+    key("F6")
+    wait_for("the puzzle of the day", lambda: re.match(SAY["puzzle"], board.description))
+    names = cards(board)
+    sets = all_sets(names)
+    print("the puzzle of the day:", names)
+    check(len(sets) == 8, f"the puzzle's table holds {len(sets)} SETs")
+    key(*(SLOT_KEYS[i] for i in find_no_set(names)))
+    wait_for("the wrong pick explained", lambda: SAY["not a set"] in board.description)
+    key(*(SLOT_KEYS[i] for i in find_no_set(names)))
+    solved = None
+    for found, triple in enumerate(sets, 1):
+        key(*(SLOT_KEYS[i] for i in triple))
+        if found < 8:
+            said = wait_for("the count of SETs found", lambda: re.match(SAY["puzzle"], board.description)
+                            and re.match(SAY["puzzle"], board.description).group(1) == str(found))
+            check(cards(board) == names, "a SET found left the table")
+        if found == 2:
+            key(*(SLOT_KEYS[i] for i in triple))
+            wait_for("a SET found again told", lambda: SAY["found already"] in board.description)
+            shoot(main_window(), "puzzle.png")
+    solved = wait_for("the puzzle's end", open_dialog)
+    print("the puzzle's end says:", repr(solved.description))
+    check(solved.description.startswith(SAY["puzzle solved"]), "the end of the puzzle")
+    key("Return")
+    gone(solved)
+    keyboard_back()
+    key("t")
+    stats = dialog(SAY["statistics"])
+    labels = [n.name for n in walk(stats) if n.getRole() == pyatspi.ROLE_LABEL]
+    check(SAY["puzzles"] in labels, f"the statistics after the puzzle: {labels[:12]}")
     key("Escape")
     gone(stats)
 
