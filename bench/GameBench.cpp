@@ -1,3 +1,4 @@
+#include "game/DailyPuzzle.h"
 #include "game/Game.h"
 #include "game/Random.h"
 #include "game/SetFinder.h"
@@ -63,6 +64,18 @@ void SetsOnTable(benchmark::State& state)
     benchmark::DoNotOptimize(SetsOnTable(game.Record()));
 }
 BENCHMARK(SetsOnTable);
+
+// The puzzle of the day is dealt when it is opened: a year's days, each
+// dealing tables until one holds eight SETs.
+void DailyPuzzleOfADay(benchmark::State& state)
+{
+  int day = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DailyPuzzle(2027, 1 + day / 28 % 12, 1 + day % 28));
+    ++day;
+  }
+}
+BENCHMARK(DailyPuzzleOfADay);
 
 void WholeBotGame(benchmark::State& state)
 {

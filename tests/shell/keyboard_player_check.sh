@@ -77,4 +77,6 @@ grep -q '^hs0=' "$ini" || fail "the name entered by keys was not stored"
 stats=$(sed -n '/^\[stats\]/,/^\[/p' "$ini")
 grep -qx 'played=1' <<<"$stats" || fail "the game played to its end was not counted"
 grep -qx 'sets=2[0-9]' <<<"$stats" || fail "the SETs taken were not counted: $(grep '^sets=' <<<"$stats")"
+daily=$(sed -n '/^\[daily\]/,/^\[/p' "$ini")
+grep -qx 'solved=1' <<<"$daily" || fail "the puzzle of the day solved by keys was not counted"
 echo "keyboard player ($manager, $language) passed"
