@@ -98,15 +98,15 @@ QImage TRulePictures::Cards(const int (&codes)[3], bool easyColours, qreal densi
 
 QImage TRulePictures::ButtonBar(qreal density) const
 {
-  // The bar's two groups as the window shows them, then the practice
-  // button that stands left of the cards.
+  // The bar's two groups as the window shows them, then the practice and
+  // deals' buttons that stand left of the cards.
   static const struct {
     const char* Name;
     TButtonKey Key;
     int Group;
   } Bar[] = { { "MixBtn", bkMix, 0 }, { "StartBtn", bkStart, 0 }, { "PauseBtn", bkPause, 0 }, { "HighScoreBtn", bkHighScore, 0 },
     { "TipBtn", bkTip, 0 }, { "OptionBtn", bkOptions, 1 }, { "InfoBtn", bkInfo, 1 }, { "RulesBtn", bkRules, 1 },
-    { "ExitBtn", bkExit, 1 }, { "PracticeBtn", bkPractice, 2 } };
+    { "ExitBtn", bkExit, 1 }, { "PracticeBtn", bkPractice, 2 }, { "DealBtn", bkDeals, 2 } };
   const int count = static_cast<int>(std::size(Bar));
   QImage image = Surface(count * FacePitch + 2 * GroupGap, 50 + KeyLine + 4, density);
   QPainter painter(&image);
@@ -182,7 +182,7 @@ QString TRulePictures::Buttons(QTextDocument& document, qreal density) const
   const QUrl url(QStringLiteral("pictures:buttons"));
   const QImage bar = ButtonBar(density);
   document.addResource(QTextDocument::ImageResource, url, bar);
-  const QString text = tr("The buttons, each with its key: the bar above the cards, left and right, then the practice game's button left of the cards.");
+  const QString text = tr("The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.");
   const QSizeF size = bar.deviceIndependentSize();
   return QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\"><br>%4</p>\n")
     .arg(url.toString())

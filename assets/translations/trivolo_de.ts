@@ -951,8 +951,8 @@ Have fun finding SETs!</translation>
         <translation>Ohne SET-Detektor zählt der Bonus doppelt: %1 + 2 × %2 = %3 Punkte</translation>
     </message>
     <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the practice game&apos;s button left of the cards.</source>
-        <translation>Die Knöpfe, jeder mit seiner Taste: die Leiste über den Karten, links und rechts, dann der Knopf des Übungsspiels links neben den Karten.</translation>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
+        <translation>Die Knöpfe, jeder mit seiner Taste: die Leiste über den Karten, links und rechts, dann die Knöpfe des Übungsspiels und der Blätter links neben den Karten.</translation>
     </message>
 </context>
 <context>

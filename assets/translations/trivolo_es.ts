@@ -949,8 +949,8 @@ Mollberg Spiele
         <translation>Sin el detector de SET, la bonificación cuenta doble: %1 + 2 × %2 = %3 puntos</translation>
     </message>
     <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the practice game&apos;s button left of the cards.</source>
-        <translation>Los botones, cada uno con su tecla: la barra sobre las cartas, a la izquierda y a la derecha, y luego el botón de la partida de práctica a la izquierda de las cartas.</translation>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
+        <translation>Los botones, cada uno con su tecla: la barra sobre las cartas, a la izquierda y a la derecha, y luego los botones de la partida de práctica y de los repartos a la izquierda de las cartas.</translation>
     </message>
 </context>
 <context>

@@ -949,8 +949,8 @@ Bonne chasse aux SET !</translation>
         <translation>Sans le détecteur de SET, le bonus compte double : %1 + 2 × %2 = %3 points</translation>
     </message>
     <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the practice game&apos;s button left of the cards.</source>
-        <translation>Les boutons, chacun avec sa touche : la barre au-dessus des cartes, à gauche et à droite, puis le bouton de la partie d’entraînement à gauche des cartes.</translation>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
+        <translation>Les boutons, chacun avec sa touche : la barre au-dessus des cartes, à gauche et à droite, puis les boutons de la partie d’entraînement et des donnes à gauche des cartes.</translation>
     </message>
 </context>
 <context>

@@ -949,8 +949,8 @@ Buon divertimento a cercare i SET!</translation>
         <translation>Senza il rilevatore di SET il bonus conta doppio: %1 + 2 × %2 = %3 punti</translation>
     </message>
     <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the practice game&apos;s button left of the cards.</source>
-        <translation>I pulsanti, ognuno con il suo tasto: la barra sopra le carte, a sinistra e a destra, poi il pulsante della partita di allenamento a sinistra delle carte.</translation>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
+        <translation>I pulsanti, ognuno con il suo tasto: la barra sopra le carte, a sinistra e a destra, poi i pulsanti della partita di allenamento e delle mani a sinistra delle carte.</translation>
     </message>
 </context>
 <context>

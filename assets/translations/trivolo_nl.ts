@@ -949,8 +949,8 @@ Veel plezier met SETs zoeken!</translation>
         <translation>Zonder de SET-detector telt de bonus dubbel: %1 + 2 × %2 = %3 punten</translation>
     </message>
     <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the practice game&apos;s button left of the cards.</source>
-        <translation>De knoppen, elk met zijn toets: de balk boven de kaarten, links en rechts, dan de knop van het oefenspel links van de kaarten.</translation>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
+        <translation>De knoppen, elk met zijn toets: de balk boven de kaarten, links en rechts, dan de knoppen van het oefenspel en van de spellen links van de kaarten.</translation>
     </message>
 </context>
 <context>

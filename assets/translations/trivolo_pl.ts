@@ -951,8 +951,8 @@ Miłego szukania SET-ów!</translation>
         <translation>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %3 pkt</translation>
     </message>
     <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the practice game&apos;s button left of the cards.</source>
-        <translation>Przyciski, każdy ze swoim klawiszem: pasek nad kartami, po lewej i po prawej, potem przycisk gry treningowej po lewej stronie kart.</translation>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
+        <translation>Przyciski, każdy ze swoim klawiszem: pasek nad kartami, po lewej i po prawej, potem przyciski gry treningowej i układów po lewej stronie kart.</translation>
     </message>
 </context>
 <context>

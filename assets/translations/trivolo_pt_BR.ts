@@ -949,8 +949,8 @@ Divirta-se procurando SETs!</translation>
         <translation>Sem o detector de SET o bônus conta em dobro: %1 + 2 × %2 = %3 pontos</translation>
     </message>
     <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the practice game&apos;s button left of the cards.</source>
-        <translation>Os botões, cada um com sua tecla: a barra acima das cartas, à esquerda e à direita, depois o botão da partida de treino à esquerda das cartas.</translation>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
+        <translation>Os botões, cada um com sua tecla: a barra acima das cartas, à esquerda e à direita, depois os botões da partida de treino e das mãos à esquerda das cartas.</translation>
     </message>
 </context>
 <context>

@@ -951,8 +951,8 @@ Mollberg Spiele
         <translation>Без детектора SET бонус считается дважды: %1 + 2 × %2 = %3</translation>
     </message>
     <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the practice game&apos;s button left of the cards.</source>
-        <translation>Кнопки, каждая со своей клавишей: полоса над картами, слева и справа, затем кнопка тренировочной игры слева от карт.</translation>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
+        <translation>Кнопки, каждая со своей клавишей: полоса над картами, слева и справа, затем кнопки тренировочной игры и раскладов слева от карт.</translation>
     </message>
 </context>
 <context>

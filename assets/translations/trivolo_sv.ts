@@ -949,8 +949,8 @@ Lycka till med SET-jakten!</translation>
         <translation>Utan SET-detektorn räknas bonusen dubbelt: %1 + 2 × %2 = %3 poäng</translation>
     </message>
     <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the practice game&apos;s button left of the cards.</source>
-        <translation>Knapparna, var och en med sin tangent: raden ovanför korten, till vänster och höger, sedan övningsspelets knapp till vänster om korten.</translation>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
+        <translation>Knapparna, var och en med sin tangent: raden ovanför korten, till vänster och höger, sedan knapparna för övningsspelet och givarna till vänster om korten.</translation>
     </message>
 </context>
 <context>

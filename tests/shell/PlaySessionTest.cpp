@@ -406,3 +406,64 @@ TEST_F(TPlaySessionTest, ADealPlayedAgainIsTheSameGameCountsOnlyAsTheLastAndLeav
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TPlaySessionTest, ThePuzzleKeepsItsDayAndTheGamesAroundItCountAsBefore)
+{
+  const QDate day(2026, 12, 11);
+  Session->Today = [day] { return day; };
+  const std::vector<int> firstGame = TableOf(Record());
+  // A normal game begun and left for the puzzle counts as abandoned, after
+  // the same question as Start; No keeps the game.
+  Session->PressSlot(TSlot { 0, 0 });
+  Tick(1);
+  Questions.Answers = { mrNo };
+  Session->PuzzleBtnClick();
+  EXPECT_EQ(Session->PuzzleOnTable(), nullptr);
+  EXPECT_EQ(TableOf(Record()), firstGame);
+  Session->PuzzleBtnClick();
+  ASSERT_NE(Session->PuzzleOnTable(), nullptr);
+  EXPECT_EQ(Questions.Asked, QStringList({ "code 4", "code 4" }));
+  EXPECT_EQ(Stats.Lifetime().Abandoned, 1);
+
+  // Mix leaves the cards; the clock counts from the first pick and not
+  // during a pause.
+  const std::vector<int> puzzle = TableOf(Record());
+  const std::vector<TCardSet> sets = Session->PuzzleOnTable()->Sets();
+  Session->MixBtnClick();
+  EXPECT_EQ(TableOf(Record()), puzzle);
+  Tick(2);
+  for (const int card : sets[0])
+    for (int p = 0; p < SlotCount; ++p)
+      if (puzzle[static_cast<std::size_t>(p)] == card)
+        Session->PressSlot(SlotOfPosition(p));
+  Tick(3);
+  Session->PauseBtnClick();
+  Tick(2);
+  Session->PauseBtnClick();
+  EXPECT_EQ(Session->PuzzleOnTable()->Seconds(), 3);
+
+  // Quitting keeps the day; Start then deals from the one generator as if
+  // the puzzle had not been, without a question.
+  Session->Abandon();
+  const TDailyProgress kept = Stats.Daily().Progress(day, sets);
+  EXPECT_EQ(kept.Found, std::vector<TCardSet> { sets[0] });
+  EXPECT_EQ(kept.Seconds, 3);
+  Questions.Asked.clear();
+  Session->StartBtnClick();
+  EXPECT_EQ(Session->PuzzleOnTable(), nullptr);
+  EXPECT_TRUE(Questions.Asked.isEmpty());
+  const std::unique_ptr<TPlaySession> other = NewSession(Seed);
+  other->StartBtnClick();
+  EXPECT_EQ(TableOf(Record()), TableOf(other->Record()));
+
+  // The game after the puzzle is accounted whole.
+  Questions.Asked.clear();
+  while (Record().GameState != gsOver)
+    TakeASet();
+  EXPECT_EQ(Stats.Lifetime().Played, 1);
+  EXPECT_EQ(Stats.Lifetime().Abandoned, 1);
+}
+
+} // namespace
