@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 #include <sys/wait.h>
@@ -88,6 +90,22 @@ TEST_F(TDailyStoreTest, SolvedDaysCountOnceAndMakeRuns)
   figures = Store.Figures(Day.addDays(5));
   EXPECT_EQ(figures.Solved, 0);
   EXPECT_EQ(figures.Run, 0);
+}
+
+// A file edited by hand (byte-order mark, CR line ends) gives its day; a
+// SET kept then changes only the daily section.
+TEST_F(TDailyStoreTest, AHandEditedFileGivesItsDay)
+{
+  QFile file(Ini.FileName());
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("\xEF\xBB\xBF[common]\r\ntongue=1\r\n[daily]\r\ndate=2026-12-11\r\nfound=" + Text(Sets[6]).toUtf8()
+    + "\r\nseconds=61\r\nhints=0\r\n");
+  file.close();
+  EXPECT_EQ(Store.Progress(Day, Sets).Found, std::vector<TCardSet> { Sets[6] });
+  Store.Keep(Day, Sets, TDailyProgress { { Sets[0] }, 70, 0 });
+  EXPECT_EQ(Store.Progress(Day, Sets).Found, (std::vector<TCardSet> { Sets[6], Sets[0] }));
+  EXPECT_EQ(Ini.ReadString(StoredKey::Common, StoredKey::Tongue, "-"), "1");
 }
 
 // Two copies playing the same day on one file each keep what they found.
