@@ -21,5 +21,6 @@ TDailyPuzzle DailyPuzzle(int year, int month, int day)
     const TSlot s = SlotOfPosition(p);
     puzzle.Table[static_cast<std::size_t>(p)] = game.Record().Table[s.Col][s.Row];
   }
+  puzzle.Sets = SetsOfTable(game.Record());
   return puzzle;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/GameRecord.h"
+#include "game/SetFinder.h"
 
 #include <array>
+#include <vector>
 
 // The puzzle of the day: sixteen cards that hold exactly eight SETs, the
 // same for everyone on the same calendar date. The rule: a PCG32 generator
@@ -13,6 +15,8 @@
 struct TDailyPuzzle {
   // The cards in slot positions 0..15, row by row (SlotOfPosition).
   std::array<int, SlotCount> Table {};
+  // Its eight SETs.
+  std::vector<TCardSet> Sets;
   // How many tables were dealt to find it.
   int Tries = 0;
 };

@@ -18,7 +18,7 @@ void TPuzzle::Begin(const TDailyPuzzle& puzzle, const std::vector<TCardSet>& fou
     const TSlot s = SlotOfPosition(p);
     Rec.Table[s.Col][s.Row] = puzzle.Table[static_cast<std::size_t>(p)];
   }
-  AllSets = SetsOfTable(Rec);
+  AllSets = puzzle.Sets;
   FoundSets.clear();
   for (const TCardSet& set : found)
     if (std::find(AllSets.begin(), AllSets.end(), set) != AllSets.end() && !WasFound(set))

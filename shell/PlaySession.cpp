@@ -210,11 +210,7 @@ void TPlaySession::PuzzleBtnClick()
   PuzzleDay = today;
   PuzzleStepDone = psNone;
   const TDailyPuzzle puzzle = DailyPuzzle(today.year(), today.month(), today.day());
-  // Its SETs, as the stored progress is checked against them.
-  TGameRecord cards;
-  for (int p = 0; p < SlotCount; ++p)
-    cards.Table[SlotOfPosition(p).Col][SlotOfPosition(p).Row] = puzzle.Table[static_cast<std::size_t>(p)];
-  const TDailyProgress progress = Stats.Daily().Progress(today, SetsOfTable(cards));
+  const TDailyProgress progress = Stats.Daily().Progress(today, puzzle.Sets);
   WrongPick.Forget();
   emit WrongPickSaid(QString());
   Puzzle->Begin(puzzle, progress.Found, progress.Seconds, progress.Hints);

@@ -92,6 +92,17 @@ inline std::vector<int> TableOf(const TGameRecord& record)
   return table;
 }
 
+// The slots that hold the given cards.
+inline std::vector<TSlot> SlotsOfCards(const TGameRecord& record, const std::array<int, 3>& cards)
+{
+  std::vector<TSlot> holding;
+  for (const int card : cards)
+    for (int p = 0; p < SlotCount; ++p)
+      if (record.Table[SlotOfPosition(p).Col][SlotOfPosition(p).Row] == card)
+        holding.push_back(SlotOfPosition(p));
+  return holding;
+}
+
 // The sixteen cards whose digits are all 0 or 1: no three of them form a SET.
 inline std::array<int, 16> SetFreeCards()
 {

@@ -42,10 +42,8 @@ protected:
 
   void Pick(const TCardSet& cards)
   {
-    for (const int card : cards)
-      for (int p = 0; p < SlotCount; ++p)
-        if (Day.Table[static_cast<std::size_t>(p)] == card)
-          Last = Puzzle.MouseDown(SlotOfPosition(p));
+    for (const TSlot& slot : SlotsOfCards(Rec, cards))
+      Last = Puzzle.MouseDown(slot);
   }
   TPuzzleStep Last = psNone;
 };

@@ -26,11 +26,7 @@ protected:
 
   void SetUp() override
   {
-    const TDailyPuzzle puzzle = DailyPuzzle(2026, 12, 11);
-    TGameRecord rec;
-    for (int p = 0; p < SlotCount; ++p)
-      rec.Table[SlotOfPosition(p).Col][SlotOfPosition(p).Row] = puzzle.Table[static_cast<std::size_t>(p)];
-    Sets = SetsOfTable(rec);
+    Sets = DailyPuzzle(2026, 12, 11).Sets;
     ASSERT_EQ(Sets.size(), 8u);
   }
   void TearDown() override { QFile::remove(Ini.FileName()); }

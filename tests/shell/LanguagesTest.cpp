@@ -6,6 +6,7 @@
 #include "shell/ReviewDlg.h"
 #include "game/DealCode.h"
 #include "game/Puzzle.h"
+#include "tests/game/GameFixture.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <QFile>
@@ -187,10 +188,8 @@ TEST_F(TLanguagesTest, EveryTextFitsItsRoomInEveryLanguageAtEveryDensity)
   }
   const std::vector<TCardSet> sets = Session().PuzzleOnTable()->Sets();
   for (int round = 0; round < 2; ++round)
-    for (const int card : sets[0])
-      for (int p = 0; p < SlotCount; ++p)
-        if (Session().Record().Table[SlotOfPosition(p).Col][SlotOfPosition(p).Row] == card)
-          Session().PressSlot(SlotOfPosition(p));
+    for (const TSlot& slot : SlotsOfCards(Session().Record(), sets[0]))
+      Session().PressSlot(slot);
   for (int language = 0; language < LanguageCount; ++language) {
     Speak(TLanguage(language));
     Measure(&Main(), "puzzle");

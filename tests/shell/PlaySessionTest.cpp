@@ -434,10 +434,8 @@ TEST_F(TPlaySessionTest, ThePuzzleKeepsItsDayAndTheGamesAroundItCountAsBefore)
   Session->MixBtnClick();
   EXPECT_EQ(TableOf(Record()), puzzle);
   Tick(2);
-  for (const int card : sets[0])
-    for (int p = 0; p < SlotCount; ++p)
-      if (puzzle[static_cast<std::size_t>(p)] == card)
-        Session->PressSlot(SlotOfPosition(p));
+  for (const TSlot& slot : SlotsOfCards(Record(), sets[0]))
+    Session->PressSlot(slot);
   Tick(3);
   Session->PauseBtnClick();
   Tick(2);

@@ -23,10 +23,8 @@ protected:
   // Presses the cards of a SET (or any three cards) on the table.
   void Pick(const TCardSet& cards)
   {
-    for (const int card : cards)
-      for (int p = 0; p < SlotCount; ++p)
-        if (Session().Record().Table[SlotOfPosition(p).Col][SlotOfPosition(p).Row] == card)
-          Session().PressSlot(SlotOfPosition(p));
+    for (const TSlot& slot : SlotsOfCards(Session().Record(), cards))
+      Session().PressSlot(slot);
   }
   const TPuzzle& Puzzle() { return *Session().PuzzleOnTable(); }
   QString Daily(const char* key) { return Settings.ReadString(QStringLiteral("daily"), QString::fromLatin1(key), QStringLiteral("-")); }
