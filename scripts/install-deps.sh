@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-wayland
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev libxcb-xkb-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2 fonts-dejavu-core
@@ -19,7 +19,7 @@ if [ "${1:-}" = --test ]; then
   packages+=(
     desktop-file-utils appstream lintian
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox libxcb1-dev
+    xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox x11-xkb-utils
     weston fluidsynth python3-numpy
     at-spi2-core python3-pyatspi dbus-daemon dbus-x11
   )

@@ -29,7 +29,7 @@ const std::array<TLanguageInfo, LanguageCount> Languages { {
 } };
 
 struct TInstalled {
-  TLanguage Language = lgEnglish;
+  std::optional<TLanguage> Language;
   std::unique_ptr<QTranslator> Game;
   std::unique_ptr<QTranslator> Toolkit;
 };
@@ -102,17 +102,16 @@ void UseLanguage(TLanguage language)
       old->reset();
     }
   installed.Language = language;
-  if (language == lgEnglish)
-    return;
   const QString code = LanguageCode(language);
-  // The game's texts are part of the program; the toolkit's (a text box's
-  // menu, the standard buttons) come with the toolkit, where they may be
-  // missing: then those stay English.
+  // The game's texts are part of the program (English's file holds its
+  // plural forms); the toolkit's (a text box's menu, the standard buttons)
+  // come with the toolkit, where they may be missing: then those stay
+  // English.
   auto game = std::make_unique<QTranslator>();
   if (game->load(QStringLiteral(":/i18n/trivolo_") + code))
     QCoreApplication::installTranslator(game.get());
   auto toolkit = std::make_unique<QTranslator>();
-  if (toolkit->load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (language != lgEnglish && toolkit->load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(toolkit.get());
   installed.Game = std::move(game);
   installed.Toolkit = std::move(toolkit);
@@ -120,5 +119,5 @@ void UseLanguage(TLanguage language)
 
 TLanguage LanguageInUse()
 {
-  return Installed().Language;
+  return Installed().Language.value_or(lgEnglish);
 }

@@ -21,6 +21,7 @@
 #include "shell/Help.h"
 #include "shell/Info.h"
 #include "shell/KeyMap.h"
+#include "shell/KeyboardServer.h"
 #include "shell/MainTexts.h"
 #include "shell/Options.h"
 #include "shell/PlaySession.h"
@@ -38,6 +39,7 @@
 #include "toolkit/BitmapList.h"
 #include "toolkit/FormKeeper.h"
 #include "toolkit/ImageButton.h"
+#include "toolkit/LatinKey.h"
 #include "toolkit/OpeningEffect.h"
 #include "toolkit/ShapeHint.h"
 
@@ -161,6 +163,7 @@ Tmainform::Tmainform(const TDlgResources& resources, TAudioBackend& audio, std::
   connect(DealBtn, &TImageButton::OnClick, this, [this] { DealMenu->popup(DealBtn->mapToGlobal(QPoint(DealBtn->width(), 0))); });
 
   setFocusPolicy(Qt::StrongFocus);
+  AskForRepeatsWithoutReleases();
   WireSession();
   FormCreate();
   Timer->start(1000);
@@ -418,7 +421,7 @@ std::pair<QString, QString> Tmainform::PuzzleWords(const TPuzzle& puzzle) const
     QStringList names;
     for (const int card : puzzle.Found()[*shown])
       names << CardName(card, State.EasyColours());
-    count = tr("SET %1 of the %2 found").arg(*shown + 1).arg(found);
+    count = tr("SET %1 of the %n found", nullptr, found).arg(*shown + 1);
     line += QStringLiteral(". ") + count + QStringLiteral(": ") + names.join(QStringLiteral(", "));
   } else if (Session->LastPuzzleStep() == psFoundBefore) {
     count += QLatin1Char('\n') + tr("That SET is found already.");
@@ -447,8 +450,10 @@ void Tmainform::StartMusic()
 
 void Tmainform::keyPressEvent(QKeyEvent* event)
 {
-  // A held key acts once; only the arrows repeat.
-  const TButtonKey button = ButtonKey(event->key(), static_cast<int>(event->modifiers()));
+  // A held key acts once; only the arrows repeat. Letters name commands on
+  // every layout.
+  const int key = LatinKey(*event);
+  const TButtonKey button = ButtonKey(key, static_cast<int>(event->modifiers()));
   if (button != bkNone) {
     // The hint shows while its key is held, as while its button is.
     if (HeldKeys->Pressed(*event))
@@ -464,9 +469,9 @@ void Tmainform::keyPressEvent(QKeyEvent* event)
       Session->CardKey(*slot);
     return;
   }
-  if (IsMenuKey(event->key())) {
+  if (IsMenuKey(key)) {
     if (HeldKeys->Pressed(*event))
-      MenuKey(event->key());
+      MenuKey(key);
     return;
   }
   if (const auto step = FrameStep(event->key()))
@@ -479,14 +484,23 @@ void Tmainform::keyPressEvent(QKeyEvent* event)
 
 void Tmainform::keyReleaseEvent(QKeyEvent* event)
 {
-  const TButtonKey button = ButtonKey(event->key(), static_cast<int>(event->modifiers()));
+  const int key = LatinKey(*event);
+  const TButtonKey button = ButtonKey(key, static_cast<int>(event->modifiers()));
   if (button == bkTip)
     HeldKeys->Released(*event, [this] { TipBtn->Release(); });
-  else if (button != bkNone || CardKeySlot(event->key(), event->nativeScanCode()) || IsPickKey(event->key())
-    || IsMenuKey(event->key()))
+  else if (button != bkNone || CardKeySlot(event->key(), event->nativeScanCode()) || IsPickKey(event->key()) || IsMenuKey(key))
     HeldKeys->Released(*event, nullptr);
   else
     QWidget::keyReleaseEvent(event);
+}
+
+bool Tmainform::event(QEvent* event)
+{
+  // Keys held here are let go where the keyboard went: to a dialog, or to
+  // another program's window.
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)
+    HeldKeys->LetGo();
+  return QWidget::event(event);
 }
 
 bool Tmainform::IsMenuKey(int key)

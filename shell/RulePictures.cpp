@@ -165,11 +165,11 @@ QString TRulePictures::Score(QTextDocument& document, bool easyColours, qreal de
   QString html = Example(document, QStringLiteral("score"), Cards(ScoreCodes, easyColours, density),
     tr("Worked out: shape and fill are alike, colour and number differ."), ScoreCodes, easyColours);
   const QString lines[] = {
-    tr("3 cards × %1 = %2 points").arg(card).arg(cards),
-    tr("2 attributes alike × %1 = %2 points").arg(unit).arg(alike),
-    tr("2 attributes different × %1 = %2 points").arg(2 * unit).arg(different),
-    tr("With the SET detector on: %1 + %2 = %3 points").arg(cards).arg(bonus).arg(PointsOf(3, bonus / unit)),
-    tr("With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points").arg(cards).arg(bonus).arg(PointsOf(3, 2 * bonus / unit)),
+    tr("3 cards × %1 = %n points", nullptr, cards).arg(card),
+    tr("2 attributes alike × %1 = %n points", nullptr, alike).arg(unit),
+    tr("2 attributes different × %1 = %n points", nullptr, different).arg(2 * unit),
+    tr("With the SET detector on: %1 + %2 = %n points", nullptr, PointsOf(3, bonus / unit)).arg(cards).arg(bonus),
+    tr("With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points", nullptr, PointsOf(3, 2 * bonus / unit)).arg(cards).arg(bonus),
   };
   html += QStringLiteral("<ul>\n");
   for (const QString& line : lines)

@@ -3,6 +3,7 @@
 #include "toolkit/BackPanel.h"
 #include "toolkit/BitmapList.h"
 #include "toolkit/ImageButton.h"
+#include "toolkit/LatinKey.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -72,7 +73,7 @@ void TFramedDialog::SetSpoken(const QString& title, const QString& text)
 void TFramedDialog::keyPressEvent(QKeyEvent* event)
 {
   event->accept();
-  const int key = event->key();
+  const int key = LatinKey(*event);
   if (event->isAutoRepeat())
     return;
   if (YesAnswer && IsYesKey(key))

@@ -931,28 +931,43 @@ Have fun finding SETs!</translation>
         <translation>Ausgerechnet: Form und Füllung sind gleich, Farbe und Anzahl verschieden.</translation>
     </message>
     <message>
-        <source>3 cards × %1 = %2 points</source>
-        <translation>3 Karten × %1 = %2 Punkte</translation>
-    </message>
-    <message>
-        <source>2 attributes alike × %1 = %2 points</source>
-        <translation>2 gleiche Merkmale × %1 = %2 Punkte</translation>
-    </message>
-    <message>
-        <source>2 attributes different × %1 = %2 points</source>
-        <translation>2 verschiedene Merkmale × %1 = %2 Punkte</translation>
-    </message>
-    <message>
-        <source>With the SET detector on: %1 + %2 = %3 points</source>
-        <translation>Mit SET-Detektor: %1 + %2 = %3 Punkte</translation>
-    </message>
-    <message>
-        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points</source>
-        <translation>Ohne SET-Detektor zählt der Bonus doppelt: %1 + 2 × %2 = %3 Punkte</translation>
-    </message>
-    <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
         <translation>Die Knöpfe, jeder mit seiner Taste: die Leiste über den Karten, links und rechts, dann die Knöpfe des Übungsspiels und der Blätter links neben den Karten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 cards × %1 = %n points</source>
+        <translation>
+            <numerusform>3 Karten × %1 = %n Punkte</numerusform>
+            <numerusform>3 Karten × %1 = %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes alike × %1 = %n points</source>
+        <translation>
+            <numerusform>2 gleiche Merkmale × %1 = %n Punkte</numerusform>
+            <numerusform>2 gleiche Merkmale × %1 = %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes different × %1 = %n points</source>
+        <translation>
+            <numerusform>2 verschiedene Merkmale × %1 = %n Punkte</numerusform>
+            <numerusform>2 verschiedene Merkmale × %1 = %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector on: %1 + %2 = %n points</source>
+        <translation>
+            <numerusform>Mit SET-Detektor: %1 + %2 = %n Punkte</numerusform>
+            <numerusform>Mit SET-Detektor: %1 + %2 = %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
+        <translation>
+            <numerusform>Ohne SET-Detektor zählt der Bonus doppelt: %1 + 2 × %2 = %n Punkte</numerusform>
+            <numerusform>Ohne SET-Detektor zählt der Bonus doppelt: %1 + 2 × %2 = %n Punkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,10 +1151,6 @@ Have fun finding SETs!</translation>
         <translation>Rätsel des Tages, Zeit: %1, SETs gefunden: %2 von %3</translation>
     </message>
     <message>
-        <source>SET %1 of the %2 found</source>
-        <translation>SET %1 der %2 gefundenen</translation>
-    </message>
-    <message>
         <source>That SET is found already.</source>
         <translation>Dieses SET hast du schon gefunden.</translation>
     </message>
@@ -1150,6 +1161,13 @@ Have fun finding SETs!</translation>
     <message>
         <source>Show the SETs found</source>
         <translation>Gefundene SETs zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>SET %1 of the %n found</source>
+        <translation>
+            <numerusform>SET %1 der %n gefundenen</numerusform>
+            <numerusform>SET %1 der %n gefundenen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

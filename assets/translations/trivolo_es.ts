@@ -929,28 +929,43 @@ Mollberg Spiele
         <translation>La cuenta: la forma y el relleno son iguales, el color y el número distintos.</translation>
     </message>
     <message>
-        <source>3 cards × %1 = %2 points</source>
-        <translation>3 cartas × %1 = %2 puntos</translation>
-    </message>
-    <message>
-        <source>2 attributes alike × %1 = %2 points</source>
-        <translation>2 características iguales × %1 = %2 puntos</translation>
-    </message>
-    <message>
-        <source>2 attributes different × %1 = %2 points</source>
-        <translation>2 características distintas × %1 = %2 puntos</translation>
-    </message>
-    <message>
-        <source>With the SET detector on: %1 + %2 = %3 points</source>
-        <translation>Con el detector de SET: %1 + %2 = %3 puntos</translation>
-    </message>
-    <message>
-        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points</source>
-        <translation>Sin el detector de SET, la bonificación cuenta doble: %1 + 2 × %2 = %3 puntos</translation>
-    </message>
-    <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
         <translation>Los botones, cada uno con su tecla: la barra sobre las cartas, a la izquierda y a la derecha, y luego los botones de la partida de práctica y de los repartos a la izquierda de las cartas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 cards × %1 = %n points</source>
+        <translation>
+            <numerusform>3 cartas × %1 = %n puntos</numerusform>
+            <numerusform>3 cartas × %1 = %n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes alike × %1 = %n points</source>
+        <translation>
+            <numerusform>2 características iguales × %1 = %n puntos</numerusform>
+            <numerusform>2 características iguales × %1 = %n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes different × %1 = %n points</source>
+        <translation>
+            <numerusform>2 características distintas × %1 = %n puntos</numerusform>
+            <numerusform>2 características distintas × %1 = %n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector on: %1 + %2 = %n points</source>
+        <translation>
+            <numerusform>Con el detector de SET: %1 + %2 = %n puntos</numerusform>
+            <numerusform>Con el detector de SET: %1 + %2 = %n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
+        <translation>
+            <numerusform>Sin el detector de SET, la bonificación cuenta doble: %1 + 2 × %2 = %n puntos</numerusform>
+            <numerusform>Sin el detector de SET, la bonificación cuenta doble: %1 + 2 × %2 = %n puntos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1134,10 +1149,6 @@ Mollberg Spiele
         <translation>Reto del día, tiempo: %1, SET encontrados: %2 de %3</translation>
     </message>
     <message>
-        <source>SET %1 of the %2 found</source>
-        <translation>SET %1 de los %2 encontrados</translation>
-    </message>
-    <message>
         <source>That SET is found already.</source>
         <translation>Ese SET ya lo encontraste.</translation>
     </message>
@@ -1148,6 +1159,13 @@ Mollberg Spiele
     <message>
         <source>Show the SETs found</source>
         <translation>Mostrar los SET encontrados</translation>
+    </message>
+    <message numerus="yes">
+        <source>SET %1 of the %n found</source>
+        <translation>
+            <numerusform>SET %1 de los %n encontrados</numerusform>
+            <numerusform>SET %1 de los %n encontrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -929,28 +929,43 @@ Bonne chasse aux SET !</translation>
         <translation>Le calcul : la forme et le remplissage sont pareils, la couleur et le nombre diffèrent.</translation>
     </message>
     <message>
-        <source>3 cards × %1 = %2 points</source>
-        <translation>3 cartes × %1 = %2 points</translation>
-    </message>
-    <message>
-        <source>2 attributes alike × %1 = %2 points</source>
-        <translation>2 caractéristiques pareilles × %1 = %2 points</translation>
-    </message>
-    <message>
-        <source>2 attributes different × %1 = %2 points</source>
-        <translation>2 caractéristiques différentes × %1 = %2 points</translation>
-    </message>
-    <message>
-        <source>With the SET detector on: %1 + %2 = %3 points</source>
-        <translation>Avec le détecteur de SET : %1 + %2 = %3 points</translation>
-    </message>
-    <message>
-        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points</source>
-        <translation>Sans le détecteur de SET, le bonus compte double : %1 + 2 × %2 = %3 points</translation>
-    </message>
-    <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
         <translation>Les boutons, chacun avec sa touche : la barre au-dessus des cartes, à gauche et à droite, puis les boutons de la partie d’entraînement et des donnes à gauche des cartes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 cards × %1 = %n points</source>
+        <translation>
+            <numerusform>3 cartes × %1 = %n points</numerusform>
+            <numerusform>3 cartes × %1 = %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes alike × %1 = %n points</source>
+        <translation>
+            <numerusform>2 caractéristiques pareilles × %1 = %n points</numerusform>
+            <numerusform>2 caractéristiques pareilles × %1 = %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes different × %1 = %n points</source>
+        <translation>
+            <numerusform>2 caractéristiques différentes × %1 = %n points</numerusform>
+            <numerusform>2 caractéristiques différentes × %1 = %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector on: %1 + %2 = %n points</source>
+        <translation>
+            <numerusform>Avec le détecteur de SET : %1 + %2 = %n points</numerusform>
+            <numerusform>Avec le détecteur de SET : %1 + %2 = %n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
+        <translation>
+            <numerusform>Sans le détecteur de SET, le bonus compte double : %1 + 2 × %2 = %n points</numerusform>
+            <numerusform>Sans le détecteur de SET, le bonus compte double : %1 + 2 × %2 = %n points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1134,10 +1149,6 @@ Bonne chasse aux SET !</translation>
         <translation>Énigme du jour, temps : %1, SET trouvés : %2 sur %3</translation>
     </message>
     <message>
-        <source>SET %1 of the %2 found</source>
-        <translation>SET %1 des %2 trouvés</translation>
-    </message>
-    <message>
         <source>That SET is found already.</source>
         <translation>Tu as déjà trouvé ce SET.</translation>
     </message>
@@ -1148,6 +1159,13 @@ Bonne chasse aux SET !</translation>
     <message>
         <source>Show the SETs found</source>
         <translation>Montrer les SET trouvés</translation>
+    </message>
+    <message numerus="yes">
+        <source>SET %1 of the %n found</source>
+        <translation>
+            <numerusform>SET %1 des %n trouvés</numerusform>
+            <numerusform>SET %1 des %n trouvés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -929,28 +929,43 @@ Buon divertimento a cercare i SET!</translation>
         <translation>Il conto: forma e riempimento sono uguali, colore e numero diversi.</translation>
     </message>
     <message>
-        <source>3 cards × %1 = %2 points</source>
-        <translation>3 carte × %1 = %2 punti</translation>
-    </message>
-    <message>
-        <source>2 attributes alike × %1 = %2 points</source>
-        <translation>2 caratteristiche uguali × %1 = %2 punti</translation>
-    </message>
-    <message>
-        <source>2 attributes different × %1 = %2 points</source>
-        <translation>2 caratteristiche diverse × %1 = %2 punti</translation>
-    </message>
-    <message>
-        <source>With the SET detector on: %1 + %2 = %3 points</source>
-        <translation>Con il rilevatore di SET: %1 + %2 = %3 punti</translation>
-    </message>
-    <message>
-        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points</source>
-        <translation>Senza il rilevatore di SET il bonus conta doppio: %1 + 2 × %2 = %3 punti</translation>
-    </message>
-    <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
         <translation>I pulsanti, ognuno con il suo tasto: la barra sopra le carte, a sinistra e a destra, poi i pulsanti della partita di allenamento e delle mani a sinistra delle carte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 cards × %1 = %n points</source>
+        <translation>
+            <numerusform>3 carte × %1 = %n punti</numerusform>
+            <numerusform>3 carte × %1 = %n punti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes alike × %1 = %n points</source>
+        <translation>
+            <numerusform>2 caratteristiche uguali × %1 = %n punti</numerusform>
+            <numerusform>2 caratteristiche uguali × %1 = %n punti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes different × %1 = %n points</source>
+        <translation>
+            <numerusform>2 caratteristiche diverse × %1 = %n punti</numerusform>
+            <numerusform>2 caratteristiche diverse × %1 = %n punti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector on: %1 + %2 = %n points</source>
+        <translation>
+            <numerusform>Con il rilevatore di SET: %1 + %2 = %n punti</numerusform>
+            <numerusform>Con il rilevatore di SET: %1 + %2 = %n punti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
+        <translation>
+            <numerusform>Senza il rilevatore di SET il bonus conta doppio: %1 + 2 × %2 = %n punti</numerusform>
+            <numerusform>Senza il rilevatore di SET il bonus conta doppio: %1 + 2 × %2 = %n punti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1134,10 +1149,6 @@ Buon divertimento a cercare i SET!</translation>
         <translation>Rompicapo del giorno, tempo: %1, SET trovati: %2 su %3</translation>
     </message>
     <message>
-        <source>SET %1 of the %2 found</source>
-        <translation>SET %1 dei %2 trovati</translation>
-    </message>
-    <message>
         <source>That SET is found already.</source>
         <translation>Hai già trovato questo SET.</translation>
     </message>
@@ -1148,6 +1159,13 @@ Buon divertimento a cercare i SET!</translation>
     <message>
         <source>Show the SETs found</source>
         <translation>Mostra i SET trovati</translation>
+    </message>
+    <message numerus="yes">
+        <source>SET %1 of the %n found</source>
+        <translation>
+            <numerusform>SET %1 dei %n trovati</numerusform>
+            <numerusform>SET %1 dei %n trovati</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -929,28 +929,43 @@ Veel plezier met SETs zoeken!</translation>
         <translation>Uitgerekend: vorm en vulling zijn gelijk, kleur en aantal verschillen.</translation>
     </message>
     <message>
-        <source>3 cards × %1 = %2 points</source>
-        <translation>3 kaarten × %1 = %2 punten</translation>
-    </message>
-    <message>
-        <source>2 attributes alike × %1 = %2 points</source>
-        <translation>2 gelijke eigenschappen × %1 = %2 punten</translation>
-    </message>
-    <message>
-        <source>2 attributes different × %1 = %2 points</source>
-        <translation>2 verschillende eigenschappen × %1 = %2 punten</translation>
-    </message>
-    <message>
-        <source>With the SET detector on: %1 + %2 = %3 points</source>
-        <translation>Met de SET-detector: %1 + %2 = %3 punten</translation>
-    </message>
-    <message>
-        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points</source>
-        <translation>Zonder de SET-detector telt de bonus dubbel: %1 + 2 × %2 = %3 punten</translation>
-    </message>
-    <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
         <translation>De knoppen, elk met zijn toets: de balk boven de kaarten, links en rechts, dan de knoppen van het oefenspel en van de spellen links van de kaarten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 cards × %1 = %n points</source>
+        <translation>
+            <numerusform>3 kaarten × %1 = %n punten</numerusform>
+            <numerusform>3 kaarten × %1 = %n punten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes alike × %1 = %n points</source>
+        <translation>
+            <numerusform>2 gelijke eigenschappen × %1 = %n punten</numerusform>
+            <numerusform>2 gelijke eigenschappen × %1 = %n punten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes different × %1 = %n points</source>
+        <translation>
+            <numerusform>2 verschillende eigenschappen × %1 = %n punten</numerusform>
+            <numerusform>2 verschillende eigenschappen × %1 = %n punten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector on: %1 + %2 = %n points</source>
+        <translation>
+            <numerusform>Met de SET-detector: %1 + %2 = %n punten</numerusform>
+            <numerusform>Met de SET-detector: %1 + %2 = %n punten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
+        <translation>
+            <numerusform>Zonder de SET-detector telt de bonus dubbel: %1 + 2 × %2 = %n punten</numerusform>
+            <numerusform>Zonder de SET-detector telt de bonus dubbel: %1 + 2 × %2 = %n punten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1134,10 +1149,6 @@ Veel plezier met SETs zoeken!</translation>
         <translation>Puzzel van de dag, tijd: %1, SETs gevonden: %2 van %3</translation>
     </message>
     <message>
-        <source>SET %1 of the %2 found</source>
-        <translation>SET %1 van %2 gevonden</translation>
-    </message>
-    <message>
         <source>That SET is found already.</source>
         <translation>Die SET heb je al gevonden.</translation>
     </message>
@@ -1148,6 +1159,13 @@ Veel plezier met SETs zoeken!</translation>
     <message>
         <source>Show the SETs found</source>
         <translation>Gevonden SETs tonen</translation>
+    </message>
+    <message numerus="yes">
+        <source>SET %1 of the %n found</source>
+        <translation>
+            <numerusform>SET %1 van %n gevonden</numerusform>
+            <numerusform>SET %1 van %n gevonden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -931,28 +931,48 @@ Miłego szukania SET-ów!</translation>
         <translation>Obliczenie: kształt i wypełnienie są takie same, kolor i liczba różne.</translation>
     </message>
     <message>
-        <source>3 cards × %1 = %2 points</source>
-        <translation>3 karty × %1 = %2 pkt</translation>
-    </message>
-    <message>
-        <source>2 attributes alike × %1 = %2 points</source>
-        <translation>2 cechy jednakowe × %1 = %2 pkt</translation>
-    </message>
-    <message>
-        <source>2 attributes different × %1 = %2 points</source>
-        <translation>2 cechy różne × %1 = %2 pkt</translation>
-    </message>
-    <message>
-        <source>With the SET detector on: %1 + %2 = %3 points</source>
-        <translation>Z wykrywaczem SET-ów: %1 + %2 = %3 pkt</translation>
-    </message>
-    <message>
-        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points</source>
-        <translation>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %3 pkt</translation>
-    </message>
-    <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
         <translation>Przyciski, każdy ze swoim klawiszem: pasek nad kartami, po lewej i po prawej, potem przyciski gry treningowej i układów po lewej stronie kart.</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 cards × %1 = %n points</source>
+        <translation>
+            <numerusform>3 karty × %1 = %n pkt</numerusform>
+            <numerusform>3 karty × %1 = %n pkt</numerusform>
+            <numerusform>3 karty × %1 = %n pkt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes alike × %1 = %n points</source>
+        <translation>
+            <numerusform>2 cechy jednakowe × %1 = %n pkt</numerusform>
+            <numerusform>2 cechy jednakowe × %1 = %n pkt</numerusform>
+            <numerusform>2 cechy jednakowe × %1 = %n pkt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes different × %1 = %n points</source>
+        <translation>
+            <numerusform>2 cechy różne × %1 = %n pkt</numerusform>
+            <numerusform>2 cechy różne × %1 = %n pkt</numerusform>
+            <numerusform>2 cechy różne × %1 = %n pkt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector on: %1 + %2 = %n points</source>
+        <translation>
+            <numerusform>Z wykrywaczem SET-ów: %1 + %2 = %n pkt</numerusform>
+            <numerusform>Z wykrywaczem SET-ów: %1 + %2 = %n pkt</numerusform>
+            <numerusform>Z wykrywaczem SET-ów: %1 + %2 = %n pkt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
+        <translation>
+            <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n pkt</numerusform>
+            <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n pkt</numerusform>
+            <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n pkt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,10 +1156,6 @@ Miłego szukania SET-ów!</translation>
         <translation>Zagadka dnia, czas: %1, znalezione SET-y: %2 z %3</translation>
     </message>
     <message>
-        <source>SET %1 of the %2 found</source>
-        <translation>SET %1 z %2 znalezionych</translation>
-    </message>
-    <message>
         <source>That SET is found already.</source>
         <translation>Ten SET już znalazłeś.</translation>
     </message>
@@ -1150,6 +1166,14 @@ Miłego szukania SET-ów!</translation>
     <message>
         <source>Show the SETs found</source>
         <translation>Pokaż znalezione SET-y</translation>
+    </message>
+    <message numerus="yes">
+        <source>SET %1 of the %n found</source>
+        <translation>
+            <numerusform>SET %1 z %n znalezionych</numerusform>
+            <numerusform>SET %1 z %n znalezionych</numerusform>
+            <numerusform>SET %1 z %n znalezionych</numerusform>
+        </translation>
     </message>
 </context>
 <context>

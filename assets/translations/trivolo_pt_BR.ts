@@ -929,28 +929,43 @@ Divirta-se procurando SETs!</translation>
         <translation>A conta: forma e preenchimento são iguais, cor e número diferentes.</translation>
     </message>
     <message>
-        <source>3 cards × %1 = %2 points</source>
-        <translation>3 cartas × %1 = %2 pontos</translation>
-    </message>
-    <message>
-        <source>2 attributes alike × %1 = %2 points</source>
-        <translation>2 características iguais × %1 = %2 pontos</translation>
-    </message>
-    <message>
-        <source>2 attributes different × %1 = %2 points</source>
-        <translation>2 características diferentes × %1 = %2 pontos</translation>
-    </message>
-    <message>
-        <source>With the SET detector on: %1 + %2 = %3 points</source>
-        <translation>Com o detector de SET: %1 + %2 = %3 pontos</translation>
-    </message>
-    <message>
-        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points</source>
-        <translation>Sem o detector de SET o bônus conta em dobro: %1 + 2 × %2 = %3 pontos</translation>
-    </message>
-    <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
         <translation>Os botões, cada um com sua tecla: a barra acima das cartas, à esquerda e à direita, depois os botões da partida de treino e das mãos à esquerda das cartas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 cards × %1 = %n points</source>
+        <translation>
+            <numerusform>3 cartas × %1 = %n pontos</numerusform>
+            <numerusform>3 cartas × %1 = %n pontos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes alike × %1 = %n points</source>
+        <translation>
+            <numerusform>2 características iguais × %1 = %n pontos</numerusform>
+            <numerusform>2 características iguais × %1 = %n pontos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes different × %1 = %n points</source>
+        <translation>
+            <numerusform>2 características diferentes × %1 = %n pontos</numerusform>
+            <numerusform>2 características diferentes × %1 = %n pontos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector on: %1 + %2 = %n points</source>
+        <translation>
+            <numerusform>Com o detector de SET: %1 + %2 = %n pontos</numerusform>
+            <numerusform>Com o detector de SET: %1 + %2 = %n pontos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
+        <translation>
+            <numerusform>Sem o detector de SET o bônus conta em dobro: %1 + 2 × %2 = %n pontos</numerusform>
+            <numerusform>Sem o detector de SET o bônus conta em dobro: %1 + 2 × %2 = %n pontos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1134,10 +1149,6 @@ Divirta-se procurando SETs!</translation>
         <translation>Desafio do dia, tempo: %1, SETs achados: %2 de %3</translation>
     </message>
     <message>
-        <source>SET %1 of the %2 found</source>
-        <translation>SET %1 dos %2 achados</translation>
-    </message>
-    <message>
         <source>That SET is found already.</source>
         <translation>Você já achou esse SET.</translation>
     </message>
@@ -1148,6 +1159,13 @@ Divirta-se procurando SETs!</translation>
     <message>
         <source>Show the SETs found</source>
         <translation>Mostrar os SETs achados</translation>
+    </message>
+    <message numerus="yes">
+        <source>SET %1 of the %n found</source>
+        <translation>
+            <numerusform>SET %1 dos %n achados</numerusform>
+            <numerusform>SET %1 dos %n achados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

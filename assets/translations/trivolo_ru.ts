@@ -931,28 +931,48 @@ Mollberg Spiele
         <translation>Расчёт: форма и заливка одинаковы, цвет и количество различаются.</translation>
     </message>
     <message>
-        <source>3 cards × %1 = %2 points</source>
-        <translation>3 карты × %1 = %2</translation>
-    </message>
-    <message>
-        <source>2 attributes alike × %1 = %2 points</source>
-        <translation>2 одинаковых признака × %1 = %2</translation>
-    </message>
-    <message>
-        <source>2 attributes different × %1 = %2 points</source>
-        <translation>2 разных признака × %1 = %2</translation>
-    </message>
-    <message>
-        <source>With the SET detector on: %1 + %2 = %3 points</source>
-        <translation>С детектором SET: %1 + %2 = %3</translation>
-    </message>
-    <message>
-        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points</source>
-        <translation>Без детектора SET бонус считается дважды: %1 + 2 × %2 = %3</translation>
-    </message>
-    <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
         <translation>Кнопки, каждая со своей клавишей: полоса над картами, слева и справа, затем кнопки тренировочной игры и раскладов слева от карт.</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 cards × %1 = %n points</source>
+        <translation>
+            <numerusform>3 карты × %1 = %n</numerusform>
+            <numerusform>3 карты × %1 = %n</numerusform>
+            <numerusform>3 карты × %1 = %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes alike × %1 = %n points</source>
+        <translation>
+            <numerusform>2 одинаковых признака × %1 = %n</numerusform>
+            <numerusform>2 одинаковых признака × %1 = %n</numerusform>
+            <numerusform>2 одинаковых признака × %1 = %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes different × %1 = %n points</source>
+        <translation>
+            <numerusform>2 разных признака × %1 = %n</numerusform>
+            <numerusform>2 разных признака × %1 = %n</numerusform>
+            <numerusform>2 разных признака × %1 = %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector on: %1 + %2 = %n points</source>
+        <translation>
+            <numerusform>С детектором SET: %1 + %2 = %n</numerusform>
+            <numerusform>С детектором SET: %1 + %2 = %n</numerusform>
+            <numerusform>С детектором SET: %1 + %2 = %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
+        <translation>
+            <numerusform>Без детектора SET бонус считается дважды: %1 + 2 × %2 = %n</numerusform>
+            <numerusform>Без детектора SET бонус считается дважды: %1 + 2 × %2 = %n</numerusform>
+            <numerusform>Без детектора SET бонус считается дважды: %1 + 2 × %2 = %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1136,10 +1156,6 @@ Mollberg Spiele
         <translation>Головоломка дня, время: %1, найдено SET: %2 из %3</translation>
     </message>
     <message>
-        <source>SET %1 of the %2 found</source>
-        <translation>SET %1 из %2 найденных</translation>
-    </message>
-    <message>
         <source>That SET is found already.</source>
         <translation>Этот SET уже найден.</translation>
     </message>
@@ -1150,6 +1166,14 @@ Mollberg Spiele
     <message>
         <source>Show the SETs found</source>
         <translation>Показать найденные SET</translation>
+    </message>
+    <message numerus="yes">
+        <source>SET %1 of the %n found</source>
+        <translation>
+            <numerusform>SET %1 из %n найденных</numerusform>
+            <numerusform>SET %1 из %n найденных</numerusform>
+            <numerusform>SET %1 из %n найденных</numerusform>
+        </translation>
     </message>
 </context>
 <context>

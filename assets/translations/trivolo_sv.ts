@@ -929,28 +929,43 @@ Lycka till med SET-jakten!</translation>
         <translation>Uträknat: form och fyllning är lika, färg och antal skiljer sig.</translation>
     </message>
     <message>
-        <source>3 cards × %1 = %2 points</source>
-        <translation>3 kort × %1 = %2 poäng</translation>
-    </message>
-    <message>
-        <source>2 attributes alike × %1 = %2 points</source>
-        <translation>2 lika egenskaper × %1 = %2 poäng</translation>
-    </message>
-    <message>
-        <source>2 attributes different × %1 = %2 points</source>
-        <translation>2 olika egenskaper × %1 = %2 poäng</translation>
-    </message>
-    <message>
-        <source>With the SET detector on: %1 + %2 = %3 points</source>
-        <translation>Med SET-detektorn: %1 + %2 = %3 poäng</translation>
-    </message>
-    <message>
-        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %3 points</source>
-        <translation>Utan SET-detektorn räknas bonusen dubbelt: %1 + 2 × %2 = %3 poäng</translation>
-    </message>
-    <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
         <translation>Knapparna, var och en med sin tangent: raden ovanför korten, till vänster och höger, sedan knapparna för övningsspelet och givarna till vänster om korten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>3 cards × %1 = %n points</source>
+        <translation>
+            <numerusform>3 kort × %1 = %n poäng</numerusform>
+            <numerusform>3 kort × %1 = %n poäng</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes alike × %1 = %n points</source>
+        <translation>
+            <numerusform>2 lika egenskaper × %1 = %n poäng</numerusform>
+            <numerusform>2 lika egenskaper × %1 = %n poäng</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>2 attributes different × %1 = %n points</source>
+        <translation>
+            <numerusform>2 olika egenskaper × %1 = %n poäng</numerusform>
+            <numerusform>2 olika egenskaper × %1 = %n poäng</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector on: %1 + %2 = %n points</source>
+        <translation>
+            <numerusform>Med SET-detektorn: %1 + %2 = %n poäng</numerusform>
+            <numerusform>Med SET-detektorn: %1 + %2 = %n poäng</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
+        <translation>
+            <numerusform>Utan SET-detektorn räknas bonusen dubbelt: %1 + 2 × %2 = %n poäng</numerusform>
+            <numerusform>Utan SET-detektorn räknas bonusen dubbelt: %1 + 2 × %2 = %n poäng</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1134,10 +1149,6 @@ Lycka till med SET-jakten!</translation>
         <translation>Dagens pussel, tid: %1, hittade SET: %2 av %3</translation>
     </message>
     <message>
-        <source>SET %1 of the %2 found</source>
-        <translation>SET %1 av de %2 hittade</translation>
-    </message>
-    <message>
         <source>That SET is found already.</source>
         <translation>Det SET:et har du redan hittat.</translation>
     </message>
@@ -1148,6 +1159,13 @@ Lycka till med SET-jakten!</translation>
     <message>
         <source>Show the SETs found</source>
         <translation>Visa hittade SET</translation>
+    </message>
+    <message numerus="yes">
+        <source>SET %1 of the %n found</source>
+        <translation>
+            <numerusform>SET %1 av de %n hittade</numerusform>
+            <numerusform>SET %1 av de %n hittade</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@
 
 Runs the translation tool over the sources into copies of the committed
 files: a copy that changes holds a source text the file lacks or one it
-still lists after the source dropped it. Every message is finished, keeps
+still lists after the source dropped it. English's file holds the plural
+forms of the source texts alone. Every message is finished, keeps
 the placeholders of its source (%1 ... %9, %n) and fills every plural form.
 The desktop entry and the AppStream file speak every language.
 """
@@ -36,11 +37,12 @@ def text(element):
 
 
 with tempfile.TemporaryDirectory() as work:
-    for language in LANGUAGES:
+    for language in LANGUAGES + ['en']:
         committed = folder / f'trivolo_{language}.ts'
         copy = Path(work) / committed.name
         shutil.copy(committed, copy)
-        subprocess.run([lupdate, '-silent', '-I', str(source), '-locations', 'none', '-no-obsolete',
+        plurals = ['-pluralonly'] if language == 'en' else []
+        subprocess.run([lupdate, '-silent', '-I', str(source), '-locations', 'none', '-no-obsolete', *plurals,
                         str(source / 'shell'), str(source / 'scores'), '-ts', str(copy)], check=True)
         if not filecmp.cmp(committed, copy, shallow=False):
             failures.append(f'{committed.name}: not up to date with the sources (run the update_translations target)')

@@ -2,6 +2,7 @@
 #include "shell/CardNames.h"
 #include "shell/HeldKeys.h"
 #include "shell/KeyMap.h"
+#include "toolkit/LatinKey.h"
 #include "tests/shell/ShellFixture.h"
 
 #include <QAccessible>
@@ -46,6 +47,27 @@ TEST(KeyMap, CardsByKeyPositionOnEveryLayout)
   EXPECT_EQ(ButtonKey(Qt::Key_Q, Qt::ControlModifier), bkExit);
   EXPECT_EQ(ButtonKey(Qt::Key_N, Qt::ControlModifier), bkStart);
   EXPECT_EQ(ButtonKey(Qt::Key_M, Qt::AltModifier), bkNone);
+}
+
+TEST(KeyMap, LettersNameCommandsOnEveryLayout)
+{
+  // Key, scan code, the key the commands see.
+  const int cases[][3] = {
+    { Qt::Key_M, 58, Qt::Key_M },            // US
+    { 0x042C, 58, Qt::Key_M },               // Russian: Ь where a US keyboard has M
+    { 0x0429, 32, Qt::Key_O },               // Russian: Щ on O
+    { 0x0415, 28, Qt::Key_T },               // Russian: Е on T
+    { 0x041E, 44, Qt::Key_J },               // Russian: О on J
+    { 0x0399, 31, Qt::Key_I },               // Greek: Ι on I
+    { Qt::Key_Z, 29, Qt::Key_Z },            // German: Z keeps its letter
+    { Qt::Key_Comma, 58, Qt::Key_Comma },    // French: the comma where a US keyboard has M
+    { Qt::Key_M, 47, Qt::Key_M },            // French: M where a US keyboard has ;
+    { Qt::Key_Odiaeresis, 47, Qt::Key_Odiaeresis },
+    { 0x042C, 0, 0x042C },                   // no place known
+    { Qt::Key_F2, 68, Qt::Key_F2 },
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LatinKey(c[0], static_cast<unsigned>(c[1])), c[2]) << std::hex << c[0] << " " << std::dec << c[1];
 }
 
 TEST_F(TShellTest, TheGameIsPlayedWithTheKeyboardAlone)
@@ -175,6 +197,49 @@ TEST_F(TShellTest, AHeldKeyActsOnceAndOnlyTheArrowsRepeat)
   EXPECT_EQ(Box()->KeyCursor(), Cell(TSlot { 0, 1 })) << "five steps left from the second column stop at the edge";
   Hold(window, Qt::Key_Right, 2, true);
   EXPECT_EQ(Box()->KeyCursor(), Cell(TSlot { 3, 1 }));
+}
+
+// Asked for it, the X server sends a held key's repeats as presses alone;
+// an accessibility bridge passes them on late and without time stamps.
+void HoldWithPlainRepeats(QWidget* widget, Qt::Key key, unsigned scanCode, int repeats, const std::function<void()>& whileHeld = {})
+{
+  const auto send = [&](QEvent::Type type) {
+    QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0);
+    QApplication::sendEvent(widget, &event);
+  };
+  for (int i = 0; i <= repeats; ++i)
+    send(QEvent::KeyPress);
+  if (whileHeld)
+    whileHeld();
+  send(QEvent::KeyRelease);
+}
+
+TEST_F(TShellTest, AHeldKeyActsOnceWhenItsRepeatsArePressesAlone)
+{
+  Write("tongue", "0");
+  Start(nullptr, 2024);
+  TGameRecord& record = Session().GameOf().Record();
+  QWidget* window = &Main();
+
+  int shown = 0;
+  HoldWithPlainRepeats(window, Qt::Key_H, 43, 30, [&] { shown = PickedCount(record); });
+  EXPECT_EQ(record.TipCount, 1);
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(PickedCount(record), 0);
+  HoldWithPlainRepeats(window, Qt::Key_H, 43, 0);
+  EXPECT_EQ(record.TipCount, 2) << "a new press after the release";
+  HoldWithPlainRepeats(window, Qt::Key_W, 25, 12);
+  EXPECT_TRUE(record.Picked[1][1]);
+
+  // A key whose press opened a dialog is let go there: its release went to
+  // the dialog, and its next press in the window is a new one.
+  TModalAnswerer answerer([](QWidget* dialog) { dialog->close(); });
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, 28, 0, 0);
+  for (int i = 0; i < 2; ++i) {
+    QApplication::sendEvent(window, &press);
+    QTest::qWait(50);
+  }
+  EXPECT_EQ(answerer.Seen, 2);
 }
 
 // The key goes where a keyboard sends it: to the dialog's focused control.

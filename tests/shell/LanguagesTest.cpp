@@ -15,9 +15,12 @@
 #include <QLineEdit>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -216,6 +219,79 @@ QStringList TranslatedTexts()
     texts << SpokenLine(TLanguage(language));
   }
   return texts;
+}
+
+// The texts that take a count: English's file of plural forms lists them.
+std::vector<std::pair<QByteArray, QString>> CountedTexts()
+{
+  std::vector<std::pair<QByteArray, QString>> texts;
+  QFile file(QStringLiteral(TRIVOLO_TRANSLATIONS_DIR "/trivolo_en.ts"));
+  if (!file.open(QIODevice::ReadOnly))
+    return texts;
+  QXmlStreamReader xml(&file);
+  QByteArray context;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement)
+      continue;
+    if (xml.name() == QLatin1String("name"))
+      context = xml.readElementText().toUtf8();
+    else if (xml.name() == QLatin1String("source")) {
+      // A line break is written as a byte element.
+      QString source;
+      while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("source")) {
+        if (xml.isCharacters())
+          source += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+          source += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
+      }
+      texts.emplace_back(context, source);
+    }
+  }
+  return texts;
+}
+
+TEST(Languages, EveryCountReadsRightInEveryLanguage)
+{
+  const auto texts = CountedTexts();
+  ASSERT_GE(texts.size(), 8u);
+  // The counts that share a plural form in each language, of 0, 1, 2, 5, 21.
+  using TClasses = std::vector<std::vector<int>>;
+  const TClasses germanic { { 1 }, { 0, 2, 5, 21 } };
+  const TClasses french { { 0, 1 }, { 2, 5, 21 } };
+  const std::map<TLanguage, TClasses> classes {
+    { lgGerman, germanic }, { lgEnglish, germanic }, { lgSpanish, germanic }, { lgItalian, germanic },
+    { lgDutch, germanic }, { lgSwedish, germanic }, { lgFrench, french }, { lgPortuguese, french },
+    { lgPolish, { { 1 }, { 2 }, { 0, 5, 21 } } },
+    { lgRussian, { { 1, 21 }, { 2 }, { 0, 5 } } },
+  };
+  ASSERT_EQ(classes.size(), std::size_t(LanguageCount));
+  for (const auto& [language, counts] : classes) {
+    TSpokenLanguage spoken(language);
+    // The form a count takes, its %n still in place.
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/trivolo_") + LanguageCode(language)));
+    for (const auto& [context, source] : texts) {
+      const QByteArray utf8 = source.toUtf8();
+      const auto form = [&](int n) { return translator.translate(context.constData(), utf8.constData(), nullptr, n); };
+      const std::string where = (LanguageCode(language) + QLatin1Char(' ') + source).toStdString();
+      std::vector<QString> forms;
+      for (const std::vector<int>& group : counts) {
+        for (const int n : group) {
+          // The text as shown: the count in it, its other placeholders left out.
+          const QString text = QCoreApplication::translate(context.constData(), utf8.constData(), nullptr, n)
+                                 .remove(QRegularExpression(QStringLiteral("%\\d")));
+          EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\D)%1(\\D|$)").arg(n))) && !text.contains(QLatin1String("%n")))
+            << where << ": " << text.toStdString();
+          EXPECT_FALSE(form(n).isEmpty()) << where << ": " << n;
+          EXPECT_EQ(form(n), form(group.front())) << where << ": " << n << " and " << group.front() << " take different forms";
+        }
+        forms.push_back(form(group.front()));
+      }
+      if (language == lgEnglish) {
+        EXPECT_NE(forms[0], forms[1]) << where << ": one and many read alike";
+      }
+    }
+  }
 }
 
 TEST(Languages, EveryCharacterOfEveryLanguageIsInTheFonts)

@@ -66,12 +66,12 @@ TEST_F(TPuzzleWindowTest, TheDaysPuzzleIsFoundSetBySetAndKeptForTheDay)
   Pick({ 14, 2, 65 });
   // F7 shows a SET found, named for the screen reader.
   QTest::keyClick(&Main(), Qt::Key_F7);
-  EXPECT_EQ(SetsOnTable()->text(), "SET 1 of the 1 found");
+  EXPECT_EQ(SetsOnTable()->text(), "SET 1 of 1 found");
   int marked = 0;
   for (const auto& column : Session().Record().Picked)
     marked += static_cast<int>(std::count(column.begin(), column.end(), true));
   EXPECT_EQ(marked, 3);
-  EXPECT_TRUE(reader->Description().contains("SET 1 of the 1 found: ")) << reader->Description().toStdString();
+  EXPECT_TRUE(reader->Description().contains("SET 1 of 1 found: ")) << reader->Description().toStdString();
   // The hint shows a SET not found and counts.
   Session().TipBtnMouseDown();
   Session().TipBtnMouseUp();

@@ -109,6 +109,7 @@ protected:
   QLabel* SetsOnTable() { return Forms->mainform.SetsLabel; }
   TShapeHint* Hints() { return Forms->mainform.ShapeHint1; }
   THelpSystem* Help() { return Forms->mainform.HelpSystem.get(); }
+  THeldKeys* HeldKeys() { return Forms->mainform.HeldKeys.get(); }
   TMusicBox& Music() { return *Forms->mainform.Music; }
   // A card's cell on the board, as the board lays it out.
   QRect Cell(TSlot slot)

@@ -43,7 +43,7 @@ if [ "$status" != 0 ] || grep -q 'Wayland connection experienced a fatal error' 
   echo "FAIL: the session under Wayland ended with $status" >&2
   exit 1
 fi
-grep -q '\[  PASSED  \] 5 tests' "$work/log" || { cat "$work/log" >&2; echo "FAIL: the session and keyboard tests did not all run" >&2; exit 1; }
+grep -q '\[  PASSED  \] 6 tests' "$work/log" || { cat "$work/log" >&2; echo "FAIL: the session and keyboard tests did not all run" >&2; exit 1; }
 echo "Wayland session passed"
 
 [ -n "$program" ] || exit 0
