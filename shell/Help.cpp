@@ -102,6 +102,10 @@ void THelpSystem::ShowContext(int context)
     View->setAttribute(Qt::WA_DeleteOnClose);
     View->setOpenExternalLinks(false);
     View->resize(640, 560);
+    // Every topic is longer than the window: with its scroll bar there from
+    // the start, the text is laid out once at the width it keeps, and no
+    // sideways scroll bar shows while it is laid out again.
+    View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Closed with Escape and Ctrl+W, as help viewers are.
     for (const QKeySequence& keys : { QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close) })
       QObject::connect(new QShortcut(keys, View), &QShortcut::activated, View, &QWidget::close);

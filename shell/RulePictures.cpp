@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -98,8 +99,9 @@ QImage TRulePictures::Cards(const int (&codes)[3], bool easyColours, qreal densi
 
 QImage TRulePictures::ButtonBar(qreal density) const
 {
-  // The bar's two groups as the window shows them, then the practice and
-  // deals' buttons that stand left of the cards.
+  // The bar's two groups as the window shows them; under them the practice
+  // and deals' buttons that stand left of the cards. Two rows keep the
+  // picture narrower than the rules' window.
   static const struct {
     const char* Name;
     TButtonKey Key;
@@ -107,8 +109,9 @@ QImage TRulePictures::ButtonBar(qreal density) const
   } Bar[] = { { "MixBtn", bkMix, 0 }, { "StartBtn", bkStart, 0 }, { "PauseBtn", bkPause, 0 }, { "HighScoreBtn", bkHighScore, 0 },
     { "TipBtn", bkTip, 0 }, { "OptionBtn", bkOptions, 1 }, { "InfoBtn", bkInfo, 1 }, { "RulesBtn", bkRules, 1 },
     { "ExitBtn", bkExit, 1 }, { "PracticeBtn", bkPractice, 2 }, { "DealBtn", bkDeals, 2 } };
-  const int count = static_cast<int>(std::size(Bar));
-  QImage image = Surface(count * FacePitch + 2 * GroupGap, 50 + KeyLine + 4, density);
+  constexpr int BarButtons = 9;
+  constexpr int RowHeight = 50 + KeyLine + 4;
+  QImage image = Surface(BarButtons * FacePitch + GroupGap, 2 * RowHeight, density);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -116,13 +119,15 @@ QImage TRulePictures::ButtonBar(qreal density) const
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(Qt::black);
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(Bar)); ++i) {
     const TButtonFaces& faces = FacesOf(Bar[i].Name);
     const TBitmapList& list = faces.List == flBmps ? Bmps : Resources.btns;
-    const int left = i * FacePitch + Bar[i].Group * GroupGap;
+    const bool side = Bar[i].Group == 2;
+    const int left = side ? (i - BarButtons) * FacePitch : i * FacePitch + Bar[i].Group * GroupGap;
+    const int top = side ? RowHeight : 0;
     const QImage face = KeyedOut(list.Bitmap(faces.Up, density), list.TransparentColor(faces.Up));
-    painter.drawImage(QRectF(left, 0, 50, 50), face);
-    painter.drawText(QRectF(left - 3, 52, 56, KeyLine), Qt::AlignCenter, ButtonKeyLabel(Bar[i].Key));
+    painter.drawImage(QRectF(left, top, 50, 50), face);
+    painter.drawText(QRectF(left - 3, top + 52, 56, KeyLine), Qt::AlignCenter, ButtonKeyLabel(Bar[i].Key));
   }
   return image;
 }
@@ -207,5 +212,10 @@ QString TRulePictures::Expand(const QString& topic, QTextDocument& document, boo
     if (html.contains(mark))
       html.replace(mark, group.Make());
   }
+  // The colours are named as the cards show them: the topic names both
+  // palettes' colours, the one not in use is left out.
+  static const QRegularExpression colours(
+    QStringLiteral("<!--colours:standard-->(.*)<!--colours:easy-->(.*)<!--colours:end-->"), QRegularExpression::InvertedGreedinessOption);
+  html.replace(colours, easyColours ? QStringLiteral("\\2") : QStringLiteral("\\1"));
   return html;
 }

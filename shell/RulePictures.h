@@ -32,7 +32,8 @@ public:
   TRulePictures(const TBitmapList& bmps, const TDlgResources& resources);
 
   // The topic with its marks replaced; the images go into the document as
-  // resources, drawn for a screen of the given pixel density.
+  // resources, drawn for a screen of the given pixel density; the colours
+  // named are those of the palette in use.
   QString Expand(const QString& topic, QTextDocument& document, bool easyColours, qreal density) const;
 
   // The examples of what is a SET and what is not, in their order.

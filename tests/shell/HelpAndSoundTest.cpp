@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 
@@ -243,6 +244,28 @@ TEST_F(TShellTest, RulesFollowTheLanguageKeepTheirPlaceAndCloseWithTheProgram)
   EXPECT_TRUE(!watch || !watch->isVisible());
   EXPECT_TRUE(Stored("MainForm").startsWith("200,"));
   Forms.reset();
+}
+
+// At its first size the rules need no sideways scrolling, in any language
+// and either palette (run at densities 1.5 and 2 too).
+TEST_F(TShellTest, TheRulesNeedNoSidewaysScrolling)
+{
+  Write("tongue", "0");
+  Start();
+  for (const int palette : { 0, 1 }) {
+    State().Palette = palette;
+    for (int language = 0; language < LanguageCount; ++language) {
+      Speak(TLanguage(language));
+      Click(Button(bkRules));
+      QTextBrowser* viewer = Help()->Viewer();
+      ASSERT_NE(viewer, nullptr);
+      QApplication::processEvents();
+      EXPECT_EQ(viewer->horizontalScrollBar()->maximum(), 0)
+        << LanguageCode(TLanguage(language)).toStdString() << " palette " << palette << " at " << viewer->devicePixelRatioF()
+        << ": " << viewer->document()->idealWidth() << " of " << viewer->viewport()->width();
+      viewer->close();
+    }
+  }
 }
 
 TEST_F(TShellTest, InfoDialogClosesWithItsButtonAndKeys)

@@ -203,6 +203,11 @@ TEST(RulePictures, EveryTopicShowsItsExamplesInPicturesAndWords)
     for (auto it = image.globalMatch(topic); it.hasNext(); ++images)
       EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl(it.next().captured(1))).isNull());
     EXPECT_EQ(images, 10) << "eight examples, the worked score and the buttons, language " << language;
+    // The text names the colours of the palette in use.
+    QTextDocument easyDocument;
+    const QString easy = pictures.Expand(THelpSystem::Topic(html, HelpContext(TLanguage(language))), easyDocument, true, 1);
+    EXPECT_FALSE(topic.contains("<!--colours") || easy.contains("<!--colours")) << language;
+    EXPECT_NE(easy.left(easy.indexOf("<img")), topic.left(topic.indexOf("<img"))) << language;
   }
 
   QTextDocument document;
@@ -211,6 +216,9 @@ TEST(RulePictures, EveryTopicShowsItsExamplesInPicturesAndWords)
          "3 cards × 9 = 27 points", "2 attributes alike × 13 = 26 points", "2 attributes different × 26 = 52 points",
          "With the SET detector on: 27 + 78 = 105 points", "With the SET detector off the bonus counts twice: 27 + 2 × 78 = 183 points" })
     EXPECT_TRUE(english.contains(QString::fromUtf8(line))) << line;
+  EXPECT_TRUE(english.contains("a <b>colour</b>: blue, green or red,"));
+  QTextDocument easyDocument;
+  EXPECT_TRUE(pictures.Expand(THelpSystem::Topic(html, 2), easyDocument, true, 1).contains("a <b>colour</b>: blue, black or orange,"));
 
   // Sharp at every density: the surface has the density's pixels.
   const int codes[3] = { 3, 30, 81 };
