@@ -11,29 +11,31 @@
 #include <QLabel>
 
 namespace {
-// The lifetime figures' panel: three rows of the games, one of the puzzles.
-constexpr int FigureRows = 4;
-constexpr int LastTop = 140;
+// The lifetime figures' panel: two columns, the games' counts and the
+// bests, each a figure to a row.
+constexpr int FigureRows = 6;
+constexpr int LifetimeTop = 48;
+constexpr int LastTop = LifetimeTop + 13 + 19 * FigureRows + 3;
+// What grew with the rows, below the figures.
+constexpr int Grown = LastTop - 140;
 } // namespace
 
 TStatsDlg::TStatsDlg(QWidget* mainform, const TDlgResources& resources, const TBitmapList& bitmaps, const TShellState& state, TStatsStore& stats)
-  : TFramedDialog(mainform, resources.DialogArt(), 600, 489)
+  : TFramedDialog(mainform, resources.DialogArt(), 600, 489 + Grown)
   , State(state)
   , Stats(stats)
 {
   setObjectName(QStringLiteral("StatsDlg"));
   Title = TitlePanel(12, 12, 576);
-  TBackPanel* lifetime = InnerPanel(12, 48, 576, 13 + 19 * FigureRows);
+  TBackPanel* lifetime = InnerPanel(12, LifetimeTop, 576, 13 + 19 * FigureRows);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(14);
-  const char* names[3][FigureRows] = { { "played", "abandoned", "sets", "puzzles" }, { "seconds", "bestscore", "fastest", "puzzlebest" },
-    { "bestpace", "hints", "mixes", "puzzlerun" } };
-  // The third column holds the longest texts.
-  const int lefts[3] = { 12, 184, 356 };
-  const int widths[3] = { 170, 170, 212 };
-  for (int column = 0; column < 3; ++column)
+  const char* names[2][FigureRows] = { { "played", "abandoned", "sets", "seconds", "hints", "mixes" },
+    { "bestscore", "fastest", "bestpace", "puzzles", "puzzlebest", "puzzlerun" } };
+  const int lefts[2] = { 12, 294 };
+  for (int column = 0; column < 2; ++column)
     for (int row = 0; row < FigureRows; ++row) {
-      QLabel* label = WhiteLabel(lifetime, QRect(lefts[column], 6 + 19 * row, widths[column], 19), font, Qt::AlignLeft | Qt::AlignVCenter);
+      QLabel* label = WhiteLabel(lifetime, QRect(lefts[column], 6 + 19 * row, 270, 19), font, Qt::AlignLeft | Qt::AlignVCenter);
       label->setObjectName(QString::fromLatin1(names[column][row]));
       Figures[label->objectName()] = label;
     }
@@ -44,8 +46,8 @@ TStatsDlg::TStatsDlg(QWidget* mainform, const TDlgResources& resources, const TB
   LastTitle->setObjectName(QStringLiteral("lasttitle"));
   Panel = new TReviewPanel(last, bitmaps);
   Panel->move(0, 24);
-  ResetBox = CheckRow(12, 440, 300, QStringLiteral("resetcheck"), ResetLabel);
-  OkBtn = FaceButton(Back, "OkBtn", 538, 427);
+  ResetBox = CheckRow(12, 440 + Grown, 300, QStringLiteral("resetcheck"), ResetLabel);
+  OkBtn = FaceButton(Back, "OkBtn", 538, 427 + Grown);
   connect(OkBtn, &TImageButton::OnClick, this, &TStatsDlg::OkBtnClick);
   SetKeyAnswers(1, 1);
   SetTabOrder({ OkBtn, ResetBox });

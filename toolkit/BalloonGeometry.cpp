@@ -52,11 +52,13 @@ TBalloon PlaceBalloon(QSize text, QPoint pointer, const QRect& desktop)
   const int w = std::max(text.width(), HintMinTextWidth) + 29;
   const int h = text.height() + 24;
   for (const THintPosition position : { hpAboveRight, hpBelowLeft, hpBelowRight, hpAboveLeft }) {
-    const TBalloon balloon = Shape(position, w, h, pointer);
+    TBalloon balloon = Shape(position, w, h, pointer);
+    balloon.TextRoom = text;
     if (Fits(balloon.Window, desktop))
       return balloon;
   }
   TBalloon balloon = Shape(hpAboveRight, w, h, pointer);
+  balloon.TextRoom = text;
   const int x = std::clamp(balloon.Window.x(), desktop.x(), std::max(desktop.x(), desktop.x() + desktop.width() - w - 1));
   const int y = std::clamp(balloon.Window.y(), desktop.y(), std::max(desktop.y(), desktop.y() + desktop.height() - h - 1));
   balloon.Window.moveTo(x, y);

@@ -16,6 +16,7 @@ struct TBalloon {
   QRect Body; // left, top, right, bottom as the exclusive-edge box
   std::array<QPoint, 3> Nose {}; // base start, tip, base end
   QPoint TextOffset;
+  QSize TextRoom; // the measured text's room, which its lines keep
 };
 
 constexpr int HintMinTextWidth = 46;

@@ -148,7 +148,9 @@ QSize HintTextRoom(const QString& text, const QFont& font, int maxWidth)
 void DrawBalloonText(QPainter& painter, const TBalloon& balloon, const QFont& font, const QString& text)
 {
   painter.setFont(font);
-  const QRect textArea(balloon.TextOffset, balloon.Window.size());
+  // Wrapped at the measured width: a wider area could take a word more onto
+  // a line, past the outline.
+  const QRect textArea(balloon.TextOffset, QSize(balloon.TextRoom.width(), balloon.Window.height()));
   painter.drawText(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
 }
 

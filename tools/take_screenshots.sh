@@ -70,7 +70,7 @@ stop
 # The statistics (key T) over the main window, after a game of 24 SETs.
 start_xvfb 1600x1200x24
 server=$xvfb
-settings "0,0,701,480" "[stats]
+settings "0,60,701,540" "[stats]
 played=12
 abandoned=3
 sets=291
@@ -90,8 +90,8 @@ xdotool mousemove 350 300 key t
 sleep 1
 xdotool mousemove 1590 1190
 sleep 0.5
-# The dialog, 600 x 470, centred over the window's client area.
-import -window root -crop 600x470+50+5 +repage "$out/statistics.png"
+# The dialog, 600 x 527, centred over the window's client area.
+import -window root -crop 600x527+50+36 +repage "$out/statistics.png"
 stop
 
 # Wayland: the compositor decides where the window goes; the whole output.

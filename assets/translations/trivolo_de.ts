@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>Practice over: all cards taken in %1.</source>
-        <translation>Übung beendet: alle Karten genommen in %1.</translation>
+        <translation>Übung beendet: alle Karten in %1 genommen.</translation>
     </message>
     <message numerus="yes">
         <source>Practice over: no SET left, %n cards still in play.<byte value="xd"/>Time: %1.</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Blatt nochmal spielen, oder Tagesrätsel.</translation>
+        <translation>Ich will ein Blatt noch einmal spielen oder das Rätsel des Tages.</translation>
     </message>
     <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>That is no deal code. A code has 14 letters and digits, like %1.</source>
-        <translation>Das ist kein Code eines Blatts. Ein Code hat 14 Buchstaben und Ziffern, etwa %1.</translation>
+        <translation>Das ist kein Code für ein Blatt. Ein Code hat 14 Buchstaben und Ziffern, etwa %1.</translation>
     </message>
 </context>
 <context>
@@ -828,7 +828,7 @@ Have fun finding SETs!</translation>
     <message numerus="yes">
         <source>Score: %1, %n SETs</source>
         <translation>
-            <numerusform>Punkte: %1, %n SETs</numerusform>
+            <numerusform>Punkte: %1, %n SET</numerusform>
             <numerusform>Punkte: %1, %n SETs</numerusform>
         </translation>
     </message>
@@ -932,40 +932,40 @@ Have fun finding SETs!</translation>
     </message>
     <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Die Knöpfe, jeder mit seiner Taste: die Leiste über den Karten, links und rechts, dann die Knöpfe des Übungsspiels und der Blätter links neben den Karten.</translation>
+        <translation>Die Knöpfe, jeder mit seiner Taste: die Knopfleiste über den Karten, links und rechts, dann die Knöpfe des Übungsspiels und der Blätter links neben den Karten.</translation>
     </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
-            <numerusform>3 Karten × %1 = %n Punkte</numerusform>
+            <numerusform>3 Karten × %1 = %n Punkt</numerusform>
             <numerusform>3 Karten × %1 = %n Punkte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes alike × %1 = %n points</source>
         <translation>
-            <numerusform>2 gleiche Merkmale × %1 = %n Punkte</numerusform>
+            <numerusform>2 gleiche Merkmale × %1 = %n Punkt</numerusform>
             <numerusform>2 gleiche Merkmale × %1 = %n Punkte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes different × %1 = %n points</source>
         <translation>
-            <numerusform>2 verschiedene Merkmale × %1 = %n Punkte</numerusform>
+            <numerusform>2 verschiedene Merkmale × %1 = %n Punkt</numerusform>
             <numerusform>2 verschiedene Merkmale × %1 = %n Punkte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector on: %1 + %2 = %n points</source>
         <translation>
-            <numerusform>Mit SET-Detektor: %1 + %2 = %n Punkte</numerusform>
+            <numerusform>Mit SET-Detektor: %1 + %2 = %n Punkt</numerusform>
             <numerusform>Mit SET-Detektor: %1 + %2 = %n Punkte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
         <translation>
-            <numerusform>Ohne SET-Detektor zählt der Bonus doppelt: %1 + 2 × %2 = %n Punkte</numerusform>
+            <numerusform>Ohne SET-Detektor zählt der Bonus doppelt: %1 + 2 × %2 = %n Punkt</numerusform>
             <numerusform>Ohne SET-Detektor zählt der Bonus doppelt: %1 + 2 × %2 = %n Punkte</numerusform>
         </translation>
     </message>
@@ -1152,7 +1152,7 @@ Have fun finding SETs!</translation>
     </message>
     <message>
         <source>That SET is found already.</source>
-        <translation>Dieses SET hast du schon gefunden.</translation>
+        <translation>Dieses SET hast Du schon gefunden.</translation>
     </message>
     <message>
         <source>Puzzle of the day</source>
@@ -1165,8 +1165,8 @@ Have fun finding SETs!</translation>
     <message numerus="yes">
         <source>SET %1 of the %n found</source>
         <translation>
-            <numerusform>SET %1 der %n gefundenen</numerusform>
-            <numerusform>SET %1 der %n gefundenen</numerusform>
+            <numerusform>Gefundenes SET %1 von %n</numerusform>
+            <numerusform>Gefundenes SET %1 von %n</numerusform>
         </translation>
     </message>
 </context>

@@ -312,47 +312,47 @@
     <message>
         <source>solid</source>
         <comment>one square</comment>
-        <translation>relleno</translation>
+        <translation>lleno</translation>
     </message>
     <message>
         <source>solid</source>
         <comment>one circle</comment>
-        <translation>relleno</translation>
+        <translation>lleno</translation>
     </message>
     <message>
         <source>solid</source>
         <comment>one triangle</comment>
-        <translation>relleno</translation>
+        <translation>lleno</translation>
     </message>
     <message>
         <source>solid</source>
         <comment>two squares</comment>
-        <translation>rellenos</translation>
+        <translation>llenos</translation>
     </message>
     <message>
         <source>solid</source>
         <comment>two circles</comment>
-        <translation>rellenos</translation>
+        <translation>llenos</translation>
     </message>
     <message>
         <source>solid</source>
         <comment>two triangles</comment>
-        <translation>rellenos</translation>
+        <translation>llenos</translation>
     </message>
     <message>
         <source>solid</source>
         <comment>three squares</comment>
-        <translation>rellenos</translation>
+        <translation>llenos</translation>
     </message>
     <message>
         <source>solid</source>
         <comment>three circles</comment>
-        <translation>rellenos</translation>
+        <translation>llenos</translation>
     </message>
     <message>
         <source>solid</source>
         <comment>three triangles</comment>
-        <translation>rellenos</translation>
+        <translation>llenos</translation>
     </message>
     <message>
         <source>hatched</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Repetir un reparto, o el reto del día.</translation>
+        <translation>Quiero jugar un reparto otra vez o el reto del día.</translation>
     </message>
     <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
@@ -798,7 +798,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>break-even %1 s</source>
-        <translation>umbral de rentabilidad %1 s</translation>
+        <translation>umbral de rentabilidad: %1 s</translation>
     </message>
     <message>
         <source>No SET. </source>
@@ -806,7 +806,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>%1 s: break-even</source>
-        <translation>%1 s: umbral</translation>
+        <translation>umbral de rentabilidad: %1 s</translation>
     </message>
 </context>
 <context>
@@ -935,35 +935,35 @@ Mollberg Spiele
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
-            <numerusform>3 cartas × %1 = %n puntos</numerusform>
+            <numerusform>3 cartas × %1 = %n punto</numerusform>
             <numerusform>3 cartas × %1 = %n puntos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes alike × %1 = %n points</source>
         <translation>
-            <numerusform>2 características iguales × %1 = %n puntos</numerusform>
+            <numerusform>2 características iguales × %1 = %n punto</numerusform>
             <numerusform>2 características iguales × %1 = %n puntos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes different × %1 = %n points</source>
         <translation>
-            <numerusform>2 características distintas × %1 = %n puntos</numerusform>
+            <numerusform>2 características distintas × %1 = %n punto</numerusform>
             <numerusform>2 características distintas × %1 = %n puntos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector on: %1 + %2 = %n points</source>
         <translation>
-            <numerusform>Con el detector de SET: %1 + %2 = %n puntos</numerusform>
+            <numerusform>Con el detector de SET: %1 + %2 = %n punto</numerusform>
             <numerusform>Con el detector de SET: %1 + %2 = %n puntos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
         <translation>
-            <numerusform>Sin el detector de SET, la bonificación cuenta doble: %1 + 2 × %2 = %n puntos</numerusform>
+            <numerusform>Sin el detector de SET, la bonificación cuenta doble: %1 + 2 × %2 = %n punto</numerusform>
             <numerusform>Sin el detector de SET, la bonificación cuenta doble: %1 + 2 × %2 = %n puntos</numerusform>
         </translation>
     </message>
@@ -1095,7 +1095,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>Hurrah, you made it!<byte value="xd"/>Continue with next level?</source>
-        <translation>¡Hurra, lo lograste!<byte value="xd"/>¿Pasar al siguiente nivel?</translation>
+        <translation>¡Hurra, lo has logrado!<byte value="xd"/>¿Pasar al siguiente nivel?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1114,7 +1114,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>New here? The rules show the SETs in pictures, and a practice game (%1) counts no points.</source>
-        <translation>¿Eres nuevo? Las reglas muestran los SET en imágenes, y una partida de práctica (%1) no cuenta puntos.</translation>
+        <translation>¿Primera vez? Las reglas muestran los SET en imágenes, y una partida de práctica (%1) no cuenta puntos.</translation>
     </message>
     <message>
         <source>Practice, seconds:</source>
@@ -1150,7 +1150,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>That SET is found already.</source>
-        <translation>Ese SET ya lo encontraste.</translation>
+        <translation>Ese SET ya lo has encontrado.</translation>
     </message>
     <message>
         <source>Puzzle of the day</source>
@@ -1163,7 +1163,7 @@ Mollberg Spiele
     <message numerus="yes">
         <source>SET %1 of the %n found</source>
         <translation>
-            <numerusform>SET %1 de los %n encontrados</numerusform>
+            <numerusform>SET %1 de %n encontrado</numerusform>
             <numerusform>SET %1 de los %n encontrados</numerusform>
         </translation>
     </message>
@@ -1180,7 +1180,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>number two alike, one different</source>
-        <translation>dos cantidades iguales y una distinta</translation>
+        <translation>dos números iguales y uno distinto</translation>
     </message>
     <message>
         <source>fill two alike, one different</source>

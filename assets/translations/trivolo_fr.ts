@@ -409,31 +409,31 @@
     <name>ErrorTexts</name>
     <message>
         <source>There is no audio device to play music on.</source>
-        <translation>Il n&apos;y a aucun périphérique audio pour jouer la musique.</translation>
+        <translation>Il n’y a aucun périphérique audio pour jouer la musique.</translation>
     </message>
     <message>
         <source>Music needs a General-MIDI soundfont, and none is installed (Debian&apos;s package timgm6mb-soundfont has one).</source>
-        <translation>La musique a besoin d&apos;une banque de sons General MIDI, et aucune n&apos;est installée (le paquet Debian timgm6mb-soundfont en contient une).</translation>
+        <translation>La musique a besoin d’une banque de sons General MIDI, et aucune n’est installée (le paquet Debian timgm6mb-soundfont en contient une).</translation>
     </message>
     <message>
         <source>The soundfont &quot;%1&quot; cannot be loaded.</source>
-        <translation>Impossible de charger la banque de sons « %1 ».</translation>
+        <translation>Impossible de charger la banque de sons «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a readable file.</source>
-        <translation>« %1 » n&apos;est pas un fichier lisible.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier lisible.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large for a MIDI file.</source>
-        <translation>« %1 » est trop volumineux pour un fichier MIDI.</translation>
+        <translation>«&#xa0;%1&#xa0;» est trop volumineux pour un fichier MIDI.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a MIDI file.</source>
-        <translation>« %1 » n&apos;est pas un fichier MIDI.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier MIDI.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a damaged or truncated MIDI file.</source>
-        <translation>« %1 » est un fichier MIDI endommagé ou incomplet.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier MIDI endommagé ou incomplet.</translation>
     </message>
     <message>
         <source>The sound library libtrivolo_audio.so is missing.</source>
@@ -441,23 +441,23 @@
     </message>
     <message>
         <source>The settings file &quot;%1&quot; could not be read, because %2. The game starts with its defaults.</source>
-        <translation>Impossible de lire le fichier de réglages « %1 », car %2. Le jeu démarre avec ses réglages par défaut.</translation>
+        <translation>Impossible de lire le fichier de réglages «&#xa0;%1&#xa0;», car %2. Le jeu démarre avec ses réglages par défaut.</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; could not be written, because %2. It keeps what it held before; not saved: %3.</source>
-        <translation>Impossible d&apos;écrire le fichier de réglages « %1 », car %2. Il garde son contenu précédent ; non enregistré : %3.</translation>
+        <translation>Impossible d’écrire le fichier de réglages «&#xa0;%1&#xa0;», car %2. Il garde son contenu précédent&#x202f;; non enregistré&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; holds no topic %2.</source>
-        <translation>Le fichier d&apos;aide « %1 » ne contient pas de rubrique %2.</translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» ne contient pas de rubrique %2.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; is missing.</source>
-        <translation>Le fichier d&apos;aide « %1 » est absent.</translation>
+        <translation>Le fichier d’aide «&#xa0;%1&#xa0;» est absent.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation>Une erreur inattendue s&apos;est produite.</translation>
+        <translation>Une erreur inattendue s’est produite.</translation>
     </message>
     <message>
         <source>it cannot be read</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is too large to be a settings file</source>
@@ -481,15 +481,15 @@
     </message>
     <message>
         <source>another program holds its lock &quot;%1&quot; (or it cannot be read)</source>
-        <translation>un autre programme détient son verrou « %1 » (ou celui-ci est illisible)</translation>
+        <translation>un autre programme détient son verrou «&#xa0;%1&#xa0;» (ou celui-ci est illisible)</translation>
     </message>
     <message>
         <source>its folder cannot be written to</source>
-        <translation>son dossier n&apos;est pas accessible en écriture</translation>
+        <translation>son dossier n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>its lock &quot;%1&quot; cannot be made</source>
-        <translation>son verrou « %1 » ne peut pas être créé</translation>
+        <translation>son verrou «&#xa0;%1&#xa0;» ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>No SET in the deck. Shall I mix up the deck?</source>
-        <translation>Aucun SET sur la table. Je mélange ?</translation>
+        <translation>Aucun SET sur la table. Je mélange&#x202f;?</translation>
     </message>
     <message>
         <source>I want to mix up the remaining cards.</source>
@@ -512,15 +512,15 @@
     </message>
     <message>
         <source>I need a break.</source>
-        <translation>J&apos;ai besoin d&apos;une pause.</translation>
+        <translation>J’ai besoin d’une pause.</translation>
     </message>
     <message>
         <source>Who are the best?</source>
-        <translation>Qui sont les meilleurs ?</translation>
+        <translation>Qui sont les meilleurs&#x202f;?</translation>
     </message>
     <message>
         <source>Please show me a SET.</source>
-        <translation>Montre-moi un SET, s&apos;il te plaît.</translation>
+        <translation>Montre-moi un SET, s’il te plaît.</translation>
     </message>
     <message>
         <source> I want to change the options.</source>
@@ -528,15 +528,15 @@
     </message>
     <message>
         <source>Who did these MOLLBERG GAME?</source>
-        <translation>Qui a bien pu inventer ce jeu ?</translation>
+        <translation>Qui a bien pu inventer ce jeu&#x202f;?</translation>
     </message>
     <message>
         <source>What&apos;s to do here?</source>
-        <translation>Que faut-il faire ici ?</translation>
+        <translation>Que faut-il faire ici&#x202f;?</translation>
     </message>
     <message>
         <source>I have enough!</source>
-        <translation>J&apos;en ai assez !</translation>
+        <translation>J’en ai assez&#x202f;!</translation>
     </message>
     <message>
         <source>Ctrl+</source>
@@ -545,22 +545,22 @@
     </message>
     <message>
         <source>Key: </source>
-        <translation>Touche : </translation>
+        <translation>Touche&#xa0;: </translation>
     </message>
     <message>
         <source>Practice over: all cards taken in %1.</source>
-        <translation>Entraînement terminé : toutes les cartes prises en %1.</translation>
+        <translation>Entraînement terminé&#xa0;: toutes les cartes prises en %1.</translation>
     </message>
     <message numerus="yes">
         <source>Practice over: no SET left, %n cards still in play.<byte value="xd"/>Time: %1.</source>
         <translation>
-            <numerusform>Entraînement terminé : plus de SET, %n carte encore en jeu.<byte value="xd"/>Temps : %1.</numerusform>
-            <numerusform>Entraînement terminé : plus de SET, %n cartes encore en jeu.<byte value="xd"/>Temps : %1.</numerusform>
+            <numerusform>Entraînement terminé&#xa0;: plus de SET, %n carte encore en jeu.<byte value="xd"/>Temps&#xa0;: %1.</numerusform>
+            <numerusform>Entraînement terminé&#xa0;: plus de SET, %n cartes encore en jeu.<byte value="xd"/>Temps&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>I want to practise: no points, free hints.</source>
-        <translation>Je veux m’entraîner : sans points, indices gratuits.</translation>
+        <translation>Je veux m’entraîner&#xa0;: sans points, indices gratuits.</translation>
     </message>
     <message>
         <source>Deal %1</source>
@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Rejouer une donne, ou l’énigme du jour.</translation>
+        <translation>Je veux rejouer une donne ou faire l’énigme du jour.</translation>
     </message>
     <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
-        <translation>Énigme du jour résolue : les 8 SET en %1.<byte value="xd"/>Indices : %2, jours d’affilée : %3.</translation>
+        <translation>Énigme du jour résolue&#xa0;: les 8 SET en %1.<byte value="xd"/>Indices&#xa0;: %2, jours d’affilée&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Points : %1</translation>
+        <translation>Points&#xa0;: %1</translation>
     </message>
     <message>
         <source>game running</source>
@@ -616,7 +616,7 @@
     </message>
     <message>
         <source>The deal&apos;s code:</source>
-        <translation>Le code de la donne :</translation>
+        <translation>Le code de la donne&#xa0;:</translation>
     </message>
     <message>
         <source>Deal it</source>
@@ -677,10 +677,10 @@ Version %1
 
 un jeu de Mollberg
 
-Idée, programmation, graphisme et musique :
+Idée, programmation, graphisme et musique&#xa0;:
 Mollberg Spiele
 
-Bonne chasse aux SET !</translation>
+Bonne chasse aux SET&#x202f;!</translation>
     </message>
     <message>
         <source>Back to game</source>
@@ -699,7 +699,7 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation>Réglages :</translation>
+        <translation>Réglages&#xa0;:</translation>
     </message>
     <message>
         <source>Change language</source>
@@ -731,7 +731,7 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Music: </source>
-        <translation>Musique : </translation>
+        <translation>Musique&#xa0;: </translation>
     </message>
     <message>
         <source>Music is off.</source>
@@ -739,7 +739,7 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Change background</source>
-        <translation>Changer l&apos;arrière-plan</translation>
+        <translation>Changer l’arrière-plan</translation>
     </message>
     <message>
         <source>grey</source>
@@ -763,7 +763,7 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Background: </source>
-        <translation>Arrière-plan : </translation>
+        <translation>Arrière-plan&#xa0;: </translation>
     </message>
     <message>
         <source>Activate/deactivate SET detector</source>
@@ -783,11 +783,11 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Colours: easy to tell apart</source>
-        <translation>Couleurs : faciles à distinguer</translation>
+        <translation>Couleurs&#xa0;: faciles à distinguer</translation>
     </message>
     <message>
         <source>Colours: standard</source>
-        <translation>Couleurs : standard</translation>
+        <translation>Couleurs&#xa0;: standard</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>break-even %1 s</source>
-        <translation>seuil de rentabilité %1 s</translation>
+        <translation>seuil de rentabilité&#xa0;: %1 s</translation>
     </message>
     <message>
         <source>No SET. </source>
@@ -806,7 +806,7 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>%1 s: break-even</source>
-        <translation>%1 s : seuil</translation>
+        <translation>seuil de rentabilité&#xa0;: %1 s</translation>
     </message>
 </context>
 <context>
@@ -826,8 +826,8 @@ Bonne chasse aux SET !</translation>
     <message numerus="yes">
         <source>Score: %1, %n SETs</source>
         <translation>
-            <numerusform>Points : %1, %n SET</numerusform>
-            <numerusform>Points : %1, %n SET</numerusform>
+            <numerusform>Points&#xa0;: %1, %n SET</numerusform>
+            <numerusform>Points&#xa0;: %1, %n SET</numerusform>
         </translation>
     </message>
     <message>
@@ -839,23 +839,23 @@ Bonne chasse aux SET !</translation>
     <name>TReviewPanel</name>
     <message>
         <source>Score: %1</source>
-        <translation>Points : %1</translation>
+        <translation>Points&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation>Temps : %1</translation>
+        <translation>Temps&#xa0;: %1</translation>
     </message>
     <message>
         <source>SETs: %1</source>
-        <translation>SET : %1</translation>
+        <translation>SET&#xa0;: %1</translation>
     </message>
     <message>
         <source>Average: %1 s per SET</source>
-        <translation>Moyenne : %1 s par SET</translation>
+        <translation>Moyenne&#xa0;: %1 s par SET</translation>
     </message>
     <message>
         <source>Cards left: %1</source>
-        <translation>Cartes restantes : %1</translation>
+        <translation>Cartes restantes&#xa0;: %1</translation>
     </message>
     <message>
         <source>10 SETs after %1</source>
@@ -867,11 +867,11 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Hints: %1</source>
-        <translation>Indices : %1</translation>
+        <translation>Indices&#xa0;: %1</translation>
     </message>
     <message>
         <source>Mixes: %1</source>
-        <translation>Mélanges : %1</translation>
+        <translation>Mélanges&#xa0;: %1</translation>
     </message>
     <message>
         <source>All cards taken</source>
@@ -883,88 +883,88 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Slowest SET: %1 s</source>
-        <translation>SET le plus lent : %1 s</translation>
+        <translation>SET le plus lent&#xa0;: %1 s</translation>
     </message>
 </context>
 <context>
     <name>TRulePictures</name>
     <message>
         <source>A SET: only the colour differs, everything else is alike.</source>
-        <translation>Un SET : seule la couleur diffère, tout le reste est pareil.</translation>
+        <translation>Un SET&#xa0;: seule la couleur diffère, tout le reste est pareil.</translation>
     </message>
     <message>
         <source>A SET: colour and number differ, shape and fill are alike.</source>
-        <translation>Un SET : la couleur et le nombre diffèrent, la forme et le remplissage sont pareils.</translation>
+        <translation>Un SET&#xa0;: la couleur et le nombre diffèrent, la forme et le remplissage sont pareils.</translation>
     </message>
     <message>
         <source>A SET: colour, shape and fill differ, the number is alike.</source>
-        <translation>Un SET : la couleur, la forme et le remplissage diffèrent, le nombre est pareil.</translation>
+        <translation>Un SET&#xa0;: la couleur, la forme et le remplissage diffèrent, le nombre est pareil.</translation>
     </message>
     <message>
         <source>A SET: all four attributes differ.</source>
-        <translation>Un SET : les quatre caractéristiques diffèrent.</translation>
+        <translation>Un SET&#xa0;: les quatre caractéristiques diffèrent.</translation>
     </message>
     <message>
         <source>No SET: two cards have the same colour, the third has another.</source>
-        <translation>Pas un SET : deux cartes ont la même couleur, la troisième une autre.</translation>
+        <translation>Pas un SET&#xa0;: deux cartes ont la même couleur, la troisième une autre.</translation>
     </message>
     <message>
         <source>No SET: two cards have the same shape, the third has another.</source>
-        <translation>Pas un SET : deux cartes ont la même forme, la troisième une autre.</translation>
+        <translation>Pas un SET&#xa0;: deux cartes ont la même forme, la troisième une autre.</translation>
     </message>
     <message>
         <source>No SET: two cards have the same fill, the third has another.</source>
-        <translation>Pas un SET : deux cartes ont le même remplissage, la troisième un autre.</translation>
+        <translation>Pas un SET&#xa0;: deux cartes ont le même remplissage, la troisième un autre.</translation>
     </message>
     <message>
         <source>No SET: two cards have the same number of symbols, the third has another.</source>
-        <translation>Pas un SET : deux cartes ont le même nombre de symboles, la troisième un autre.</translation>
+        <translation>Pas un SET&#xa0;: deux cartes ont le même nombre de symboles, la troisième un autre.</translation>
     </message>
     <message>
         <source>The cards: %1.</source>
-        <translation>Les cartes : %1.</translation>
+        <translation>Les cartes&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
-        <translation>Le calcul : la forme et le remplissage sont pareils, la couleur et le nombre diffèrent.</translation>
+        <translation>Le calcul&#xa0;: la forme et le remplissage sont pareils, la couleur et le nombre diffèrent.</translation>
     </message>
     <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Les boutons, chacun avec sa touche : la barre au-dessus des cartes, à gauche et à droite, puis les boutons de la partie d’entraînement et des donnes à gauche des cartes.</translation>
+        <translation>Les boutons, chacun avec sa touche&#xa0;: la barre au-dessus des cartes, à gauche et à droite, puis les boutons de la partie d’entraînement et des donnes à gauche des cartes.</translation>
     </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
-            <numerusform>3 cartes × %1 = %n points</numerusform>
+            <numerusform>3 cartes × %1 = %n point</numerusform>
             <numerusform>3 cartes × %1 = %n points</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes alike × %1 = %n points</source>
         <translation>
-            <numerusform>2 caractéristiques pareilles × %1 = %n points</numerusform>
+            <numerusform>2 caractéristiques pareilles × %1 = %n point</numerusform>
             <numerusform>2 caractéristiques pareilles × %1 = %n points</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes different × %1 = %n points</source>
         <translation>
-            <numerusform>2 caractéristiques différentes × %1 = %n points</numerusform>
+            <numerusform>2 caractéristiques différentes × %1 = %n point</numerusform>
             <numerusform>2 caractéristiques différentes × %1 = %n points</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector on: %1 + %2 = %n points</source>
         <translation>
-            <numerusform>Avec le détecteur de SET : %1 + %2 = %n points</numerusform>
-            <numerusform>Avec le détecteur de SET : %1 + %2 = %n points</numerusform>
+            <numerusform>Avec le détecteur de SET&#xa0;: %1 + %2 = %n point</numerusform>
+            <numerusform>Avec le détecteur de SET&#xa0;: %1 + %2 = %n points</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
         <translation>
-            <numerusform>Sans le détecteur de SET, le bonus compte double : %1 + 2 × %2 = %n points</numerusform>
-            <numerusform>Sans le détecteur de SET, le bonus compte double : %1 + 2 × %2 = %n points</numerusform>
+            <numerusform>Sans le détecteur de SET, le bonus compte double&#xa0;: %1 + 2 × %2 = %n point</numerusform>
+            <numerusform>Sans le détecteur de SET, le bonus compte double&#xa0;: %1 + 2 × %2 = %n points</numerusform>
         </translation>
     </message>
 </context>
@@ -972,39 +972,39 @@ Bonne chasse aux SET !</translation>
     <name>TStatsDlg</name>
     <message>
         <source>Played to the end: %1</source>
-        <translation>Parties terminées : %1</translation>
+        <translation>Parties terminées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Abandoned: %1</source>
-        <translation>Abandonnées : %1</translation>
+        <translation>Abandonnées&#xa0;: %1</translation>
     </message>
     <message>
         <source>SETs: %1</source>
-        <translation>SET : %1</translation>
+        <translation>SET&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time played: %1</source>
-        <translation>Temps de jeu : %1</translation>
+        <translation>Temps de jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Best score: %1</source>
-        <translation>Meilleur score : %1</translation>
+        <translation>Meilleur score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fastest game: %1</source>
-        <translation>Plus rapide : %1</translation>
+        <translation>Partie la plus rapide&#xa0;: %1</translation>
     </message>
     <message>
         <source>Best average: %1 s per SET</source>
-        <translation>Meilleure moyenne : %1 s/SET</translation>
+        <translation>Meilleure moyenne&#xa0;: %1 s par SET</translation>
     </message>
     <message>
         <source>Hints: %1</source>
-        <translation>Indices : %1</translation>
+        <translation>Indices&#xa0;: %1</translation>
     </message>
     <message>
         <source>Mixes: %1</source>
-        <translation>Mélanges : %1</translation>
+        <translation>Mélanges&#xa0;: %1</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -1024,11 +1024,11 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Last game: none played to its end yet</source>
-        <translation>Dernière partie : aucune terminée pour l&apos;instant</translation>
+        <translation>Dernière partie&#xa0;: aucune terminée pour l’instant</translation>
     </message>
     <message>
         <source>Delete all statistics?</source>
-        <translation>Effacer toutes les statistiques ?</translation>
+        <translation>Effacer toutes les statistiques&#x202f;?</translation>
     </message>
     <message>
         <source>Last game, a deal played again</source>
@@ -1036,38 +1036,38 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Puzzles solved: %1</source>
-        <translation>Énigmes résolues : %1</translation>
+        <translation>Énigmes résolues&#xa0;: %1</translation>
     </message>
     <message>
         <source>Best puzzle: %1</source>
-        <translation>Meilleure énigme : %1</translation>
+        <translation>Meilleure énigme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Days in a row: %1 (best %2)</source>
-        <translation>Jours d’affilée : %1 (record %2)</translation>
+        <translation>Jours d’affilée&#xa0;: %1 (record&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
     <name>TYesNoDlg</name>
     <message>
         <source>Hurrah, you did it!</source>
-        <translation>Hourra, tu as réussi !</translation>
+        <translation>Hourra, tu as réussi&#x202f;!</translation>
     </message>
     <message>
         <source>Do you really want to give up the level?</source>
-        <translation>Veux-tu vraiment abandonner ce niveau ?</translation>
+        <translation>Veux-tu vraiment abandonner ce niveau&#x202f;?</translation>
     </message>
     <message>
         <source>Do you really want to go?</source>
-        <translation>Veux-tu vraiment déjà partir ?</translation>
+        <translation>Veux-tu vraiment déjà partir&#x202f;?</translation>
     </message>
     <message>
         <source>Do you really want to give up the game?</source>
-        <translation>Veux-tu vraiment abandonner la partie ?</translation>
+        <translation>Veux-tu vraiment abandonner la partie&#x202f;?</translation>
     </message>
     <message>
         <source>Sorry, you weren&apos;t quick enough!</source>
-        <translation>Dommage, tu n&apos;as pas été assez rapide !</translation>
+        <translation>Dommage, tu n’as pas été assez rapide&#x202f;!</translation>
     </message>
     <message>
         <source>Congratulation, you solved all levels.</source>
@@ -1075,27 +1075,27 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Sorry, game over!</source>
-        <translation>Dommage, la partie est finie !</translation>
+        <translation>Dommage, la partie est finie&#x202f;!</translation>
     </message>
     <message>
         <source>The next level is waiting!</source>
-        <translation>Le niveau suivant t&apos;attend !</translation>
+        <translation>Le niveau suivant t’attend&#x202f;!</translation>
     </message>
     <message>
         <source>Sorry, that was it!</source>
-        <translation>Dommage, tu as perdu !</translation>
+        <translation>Dommage, tu as perdu&#x202f;!</translation>
     </message>
     <message>
         <source>Game paused.<byte value="xd"/>Continue?</source>
-        <translation>Partie en pause.<byte value="xd"/>On continue ?</translation>
+        <translation>Partie en pause.<byte value="xd"/>On continue&#x202f;?</translation>
     </message>
     <message>
         <source>That was it!<byte value="xd"/>Repeat level?</source>
-        <translation>Perdu !<byte value="xd"/>Recommencer le niveau ?</translation>
+        <translation>Perdu&#x202f;!<byte value="xd"/>Recommencer le niveau&#x202f;?</translation>
     </message>
     <message>
         <source>Hurrah, you made it!<byte value="xd"/>Continue with next level?</source>
-        <translation>Hourra, réussi !<byte value="xd"/>Passer au niveau suivant ?</translation>
+        <translation>Hourra, réussi&#x202f;!<byte value="xd"/>Passer au niveau suivant&#x202f;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1110,23 +1110,23 @@ Bonne chasse aux SET !</translation>
     <name>Tmainform</name>
     <message>
         <source>Score:</source>
-        <translation>Points :</translation>
+        <translation>Points&#xa0;:</translation>
     </message>
     <message>
         <source>New here? The rules show the SETs in pictures, and a practice game (%1) counts no points.</source>
-        <translation>Nouveau ici ? Les règles montrent les SET en images, et une partie d’entraînement (%1) ne compte aucun point.</translation>
+        <translation>Première partie&#x202f;? Les règles montrent les SET en images, et une partie d’entraînement (%1) ne compte aucun point.</translation>
     </message>
     <message>
         <source>Practice, seconds:</source>
-        <translation>Exercice, secondes :</translation>
+        <translation>Temps d’entraînement&#xa0;:</translation>
     </message>
     <message>
         <source>SETs on the table: %1</source>
-        <translation>SET sur la table : %1</translation>
+        <translation>SET sur la table&#xa0;: %1</translation>
     </message>
     <message>
         <source>Practice, time played: %1, SETs on the table: %2</source>
-        <translation>Entraînement, temps joué : %1, SET sur la table : %2</translation>
+        <translation>Entraînement, temps joué&#xa0;: %1, SET sur la table&#xa0;: %2</translation>
     </message>
     <message>
         <source>Play this deal again</source>
@@ -1138,15 +1138,15 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Puzzle, seconds:</source>
-        <translation>Énigme, secondes :</translation>
+        <translation>Énigme, secondes&#xa0;:</translation>
     </message>
     <message>
         <source>SETs found: %1 of %2</source>
-        <translation>SET trouvés : %1 sur %2</translation>
+        <translation>SET trouvés&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Puzzle of the day, time: %1, SETs found: %2 of %3</source>
-        <translation>Énigme du jour, temps : %1, SET trouvés : %2 sur %3</translation>
+        <translation>Énigme du jour, temps&#xa0;: %1, SET trouvés&#xa0;: %2 sur %3</translation>
     </message>
     <message>
         <source>That SET is found already.</source>
@@ -1163,8 +1163,8 @@ Bonne chasse aux SET !</translation>
     <message numerus="yes">
         <source>SET %1 of the %n found</source>
         <translation>
-            <numerusform>SET %1 des %n trouvés</numerusform>
-            <numerusform>SET %1 des %n trouvés</numerusform>
+            <numerusform>SET %1 sur %n trouvé</numerusform>
+            <numerusform>SET %1 sur les %n trouvés</numerusform>
         </translation>
     </message>
 </context>
@@ -1188,7 +1188,7 @@ Bonne chasse aux SET !</translation>
     </message>
     <message>
         <source>Not a SET: </source>
-        <translation>Pas un SET : </translation>
+        <translation>Pas un SET&#xa0;: </translation>
     </message>
 </context>
 </TS>

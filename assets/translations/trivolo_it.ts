@@ -409,7 +409,7 @@
     <name>ErrorTexts</name>
     <message>
         <source>There is no audio device to play music on.</source>
-        <translation>Non c&apos;è nessun dispositivo audio su cui suonare la musica.</translation>
+        <translation>Non c’è nessun dispositivo audio su cui suonare la musica.</translation>
     </message>
     <message>
         <source>Music needs a General-MIDI soundfont, and none is installed (Debian&apos;s package timgm6mb-soundfont has one).</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The help file &quot;%1&quot; holds no topic %2.</source>
-        <translation>Il file della guida «%1» non contiene l&apos;argomento %2.</translation>
+        <translation>Il file della guida «%1» non contiene l’argomento %2.</translation>
     </message>
     <message>
         <source>The help file &quot;%1&quot; is missing.</source>
@@ -496,7 +496,7 @@
     <name>MainTexts</name>
     <message>
         <source>No more SET possible.<byte value="xd"/>You are at the end.</source>
-        <translation>Nessun altro SET possibile.<byte value="xd"/>Sei arrivato alla fine.</translation>
+        <translation>Nessun altro SET possibile.<byte value="xd"/>La partita è finita.</translation>
     </message>
     <message>
         <source>No SET in the deck. Shall I mix up the deck?</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Rigiocare, o il rompicapo del giorno.</translation>
+        <translation>Voglio rigiocare una mano o fare il rompicapo del giorno.</translation>
     </message>
     <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
@@ -798,7 +798,7 @@ Buon divertimento a cercare i SET!</translation>
     </message>
     <message>
         <source>break-even %1 s</source>
-        <translation>pareggio %1 s</translation>
+        <translation>punto di pareggio: %1 s</translation>
     </message>
     <message>
         <source>No SET. </source>
@@ -806,7 +806,7 @@ Buon divertimento a cercare i SET!</translation>
     </message>
     <message>
         <source>%1 s: break-even</source>
-        <translation>%1 s: pareggio</translation>
+        <translation>punto di pareggio: %1 s</translation>
     </message>
 </context>
 <context>
@@ -935,35 +935,35 @@ Buon divertimento a cercare i SET!</translation>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
-            <numerusform>3 carte × %1 = %n punti</numerusform>
+            <numerusform>3 carte × %1 = %n punto</numerusform>
             <numerusform>3 carte × %1 = %n punti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes alike × %1 = %n points</source>
         <translation>
-            <numerusform>2 caratteristiche uguali × %1 = %n punti</numerusform>
+            <numerusform>2 caratteristiche uguali × %1 = %n punto</numerusform>
             <numerusform>2 caratteristiche uguali × %1 = %n punti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes different × %1 = %n points</source>
         <translation>
-            <numerusform>2 caratteristiche diverse × %1 = %n punti</numerusform>
+            <numerusform>2 caratteristiche diverse × %1 = %n punto</numerusform>
             <numerusform>2 caratteristiche diverse × %1 = %n punti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector on: %1 + %2 = %n points</source>
         <translation>
-            <numerusform>Con il rilevatore di SET: %1 + %2 = %n punti</numerusform>
+            <numerusform>Con il rilevatore di SET: %1 + %2 = %n punto</numerusform>
             <numerusform>Con il rilevatore di SET: %1 + %2 = %n punti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
         <translation>
-            <numerusform>Senza il rilevatore di SET il bonus conta doppio: %1 + 2 × %2 = %n punti</numerusform>
+            <numerusform>Senza il rilevatore di SET il bonus conta doppio: %1 + 2 × %2 = %n punto</numerusform>
             <numerusform>Senza il rilevatore di SET il bonus conta doppio: %1 + 2 × %2 = %n punti</numerusform>
         </translation>
     </message>
@@ -1051,7 +1051,7 @@ Buon divertimento a cercare i SET!</translation>
     <name>TYesNoDlg</name>
     <message>
         <source>Hurrah, you did it!</source>
-        <translation>Evviva, ce l&apos;hai fatta!</translation>
+        <translation>Evviva, ce l’hai fatta!</translation>
     </message>
     <message>
         <source>Do you really want to give up the level?</source>
@@ -1095,7 +1095,7 @@ Buon divertimento a cercare i SET!</translation>
     </message>
     <message>
         <source>Hurrah, you made it!<byte value="xd"/>Continue with next level?</source>
-        <translation>Evviva, ce l&apos;hai fatta!<byte value="xd"/>Passare al livello successivo?</translation>
+        <translation>Evviva, ce l’hai fatta!<byte value="xd"/>Passare al livello successivo?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1114,7 +1114,7 @@ Buon divertimento a cercare i SET!</translation>
     </message>
     <message>
         <source>New here? The rules show the SETs in pictures, and a practice game (%1) counts no points.</source>
-        <translation>Sei nuovo? Le regole mostrano i SET in immagini, e una partita di allenamento (%1) non conta punti.</translation>
+        <translation>Prima volta? Le regole mostrano i SET in immagini, e una partita di allenamento (%1) non conta punti.</translation>
     </message>
     <message>
         <source>Practice, seconds:</source>
@@ -1163,7 +1163,7 @@ Buon divertimento a cercare i SET!</translation>
     <message numerus="yes">
         <source>SET %1 of the %n found</source>
         <translation>
-            <numerusform>SET %1 dei %n trovati</numerusform>
+            <numerusform>SET %1 su %n trovato</numerusform>
             <numerusform>SET %1 dei %n trovati</numerusform>
         </translation>
     </message>

@@ -565,11 +565,11 @@
     <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
-        <translation>Spel %1</translation>
+        <translation>Verdeling %1</translation>
     </message>
     <message>
         <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Een spel opnieuw, of de dagpuzzel.</translation>
+        <translation>Ik wil een verdeling opnieuw spelen, of de puzzel van de dag.</translation>
     </message>
     <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
@@ -612,11 +612,11 @@
     <name>TDealCodeDlg</name>
     <message>
         <source>Play a deal by its code</source>
-        <translation>Een spel spelen met zijn code</translation>
+        <translation>Een verdeling spelen met haar code</translation>
     </message>
     <message>
         <source>The deal&apos;s code:</source>
-        <translation>De code van het spel:</translation>
+        <translation>De code van de verdeling:</translation>
     </message>
     <message>
         <source>Deal it</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>That is no deal code. A code has 14 letters and digits, like %1.</source>
-        <translation>Dat is geen spelcode. Een code heeft 14 letters en cijfers, zoals %1.</translation>
+        <translation>Dat is geen code van een verdeling. Een code heeft 14 letters en cijfers, zoals %1.</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ Veel plezier met SETs zoeken!</translation>
     </message>
     <message>
         <source>break-even %1 s</source>
-        <translation>break-even %1 s</translation>
+        <translation>break-evenpunt: %1 s</translation>
     </message>
     <message>
         <source>No SET. </source>
@@ -806,7 +806,7 @@ Veel plezier met SETs zoeken!</translation>
     </message>
     <message>
         <source>%1 s: break-even</source>
-        <translation>%1 s: break-even</translation>
+        <translation>break-evenpunt: %1 s</translation>
     </message>
 </context>
 <context>
@@ -832,7 +832,7 @@ Veel plezier met SETs zoeken!</translation>
     </message>
     <message>
         <source>Your game, a deal played again</source>
-        <translation>Jouw spel, een spel opnieuw gespeeld</translation>
+        <translation>Jouw spel, een verdeling opnieuw gespeeld</translation>
     </message>
 </context>
 <context>
@@ -930,40 +930,40 @@ Veel plezier met SETs zoeken!</translation>
     </message>
     <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>De knoppen, elk met zijn toets: de balk boven de kaarten, links en rechts, dan de knoppen van het oefenspel en van de spellen links van de kaarten.</translation>
+        <translation>De knoppen, elk met zijn toets: de knoppenbalk boven de kaarten, links en rechts, dan de knoppen van het oefenspel en van de verdelingen links van de kaarten.</translation>
     </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
-            <numerusform>3 kaarten × %1 = %n punten</numerusform>
+            <numerusform>3 kaarten × %1 = %n punt</numerusform>
             <numerusform>3 kaarten × %1 = %n punten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes alike × %1 = %n points</source>
         <translation>
-            <numerusform>2 gelijke eigenschappen × %1 = %n punten</numerusform>
+            <numerusform>2 gelijke eigenschappen × %1 = %n punt</numerusform>
             <numerusform>2 gelijke eigenschappen × %1 = %n punten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes different × %1 = %n points</source>
         <translation>
-            <numerusform>2 verschillende eigenschappen × %1 = %n punten</numerusform>
+            <numerusform>2 verschillende eigenschappen × %1 = %n punt</numerusform>
             <numerusform>2 verschillende eigenschappen × %1 = %n punten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector on: %1 + %2 = %n points</source>
         <translation>
-            <numerusform>Met de SET-detector: %1 + %2 = %n punten</numerusform>
+            <numerusform>Met de SET-detector: %1 + %2 = %n punt</numerusform>
             <numerusform>Met de SET-detector: %1 + %2 = %n punten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
         <translation>
-            <numerusform>Zonder de SET-detector telt de bonus dubbel: %1 + 2 × %2 = %n punten</numerusform>
+            <numerusform>Zonder de SET-detector telt de bonus dubbel: %1 + 2 × %2 = %n punt</numerusform>
             <numerusform>Zonder de SET-detector telt de bonus dubbel: %1 + 2 × %2 = %n punten</numerusform>
         </translation>
     </message>
@@ -996,7 +996,7 @@ Veel plezier met SETs zoeken!</translation>
     </message>
     <message>
         <source>Best average: %1 s per SET</source>
-        <translation>Beste gemiddelde: %1 s/SET</translation>
+        <translation>Beste gemiddelde: %1 s per SET</translation>
     </message>
     <message>
         <source>Hints: %1</source>
@@ -1032,7 +1032,7 @@ Veel plezier met SETs zoeken!</translation>
     </message>
     <message>
         <source>Last game, a deal played again</source>
-        <translation>Laatste spel, een spel opnieuw gespeeld</translation>
+        <translation>Laatste spel, een verdeling opnieuw gespeeld</translation>
     </message>
     <message>
         <source>Puzzles solved: %1</source>
@@ -1130,11 +1130,11 @@ Veel plezier met SETs zoeken!</translation>
     </message>
     <message>
         <source>Play this deal again</source>
-        <translation>Dit spel opnieuw spelen</translation>
+        <translation>Deze verdeling opnieuw spelen</translation>
     </message>
     <message>
         <source>Play a deal by its code…</source>
-        <translation>Een spel spelen met zijn code…</translation>
+        <translation>Een verdeling spelen met haar code…</translation>
     </message>
     <message>
         <source>Puzzle, seconds:</source>
@@ -1164,7 +1164,7 @@ Veel plezier met SETs zoeken!</translation>
         <source>SET %1 of the %n found</source>
         <translation>
             <numerusform>SET %1 van %n gevonden</numerusform>
-            <numerusform>SET %1 van %n gevonden</numerusform>
+            <numerusform>SET %1 van de %n gevonden</numerusform>
         </translation>
     </message>
 </context>

@@ -566,11 +566,11 @@
     <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
-        <translation>Układ %1</translation>
+        <translation>Rozdanie %1</translation>
     </message>
     <message>
         <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Układ jeszcze raz albo zagadka dnia.</translation>
+        <translation>Chcę zagrać rozdanie jeszcze raz albo zagadkę dnia.</translation>
     </message>
     <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
@@ -613,11 +613,11 @@
     <name>TDealCodeDlg</name>
     <message>
         <source>Play a deal by its code</source>
-        <translation>Zagraj układ według kodu</translation>
+        <translation>Zagraj rozdanie według kodu</translation>
     </message>
     <message>
         <source>The deal&apos;s code:</source>
-        <translation>Kod układu:</translation>
+        <translation>Kod rozdania:</translation>
     </message>
     <message>
         <source>Deal it</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>That is no deal code. A code has 14 letters and digits, like %1.</source>
-        <translation>To nie jest kod układu. Kod ma 14 liter i cyfr, na przykład %1.</translation>
+        <translation>To nie jest kod rozdania. Kod ma 14 liter i cyfr, na przykład %1.</translation>
     </message>
 </context>
 <context>
@@ -799,7 +799,7 @@ Miłego szukania SET-ów!</translation>
     </message>
     <message>
         <source>break-even %1 s</source>
-        <translation>próg opłacalności %1 s</translation>
+        <translation>próg opłacalności: %1 s</translation>
     </message>
     <message>
         <source>No SET. </source>
@@ -807,7 +807,7 @@ Miłego szukania SET-ów!</translation>
     </message>
     <message>
         <source>%1 s: break-even</source>
-        <translation>%1 s: próg</translation>
+        <translation>próg opłacalności: %1 s</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@ Miłego szukania SET-ów!</translation>
     </message>
     <message>
         <source>Your game, a deal played again</source>
-        <translation>Twoja gra, układ zagrany ponownie</translation>
+        <translation>Twoja gra, rozdanie zagrane ponownie</translation>
     </message>
 </context>
 <context>
@@ -932,46 +932,46 @@ Miłego szukania SET-ów!</translation>
     </message>
     <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Przyciski, każdy ze swoim klawiszem: pasek nad kartami, po lewej i po prawej, potem przyciski gry treningowej i układów po lewej stronie kart.</translation>
+        <translation>Przyciski, każdy ze swoim klawiszem: pasek przycisków nad kartami, po lewej i po prawej, potem przyciski gry treningowej i rozdań po lewej stronie kart.</translation>
     </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
-            <numerusform>3 karty × %1 = %n pkt</numerusform>
-            <numerusform>3 karty × %1 = %n pkt</numerusform>
-            <numerusform>3 karty × %1 = %n pkt</numerusform>
+            <numerusform>3 karty × %1 = %n punkt</numerusform>
+            <numerusform>3 karty × %1 = %n punkty</numerusform>
+            <numerusform>3 karty × %1 = %n punktów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes alike × %1 = %n points</source>
         <translation>
-            <numerusform>2 cechy jednakowe × %1 = %n pkt</numerusform>
-            <numerusform>2 cechy jednakowe × %1 = %n pkt</numerusform>
-            <numerusform>2 cechy jednakowe × %1 = %n pkt</numerusform>
+            <numerusform>2 cechy jednakowe × %1 = %n punkt</numerusform>
+            <numerusform>2 cechy jednakowe × %1 = %n punkty</numerusform>
+            <numerusform>2 cechy jednakowe × %1 = %n punktów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes different × %1 = %n points</source>
         <translation>
-            <numerusform>2 cechy różne × %1 = %n pkt</numerusform>
-            <numerusform>2 cechy różne × %1 = %n pkt</numerusform>
-            <numerusform>2 cechy różne × %1 = %n pkt</numerusform>
+            <numerusform>2 cechy różne × %1 = %n punkt</numerusform>
+            <numerusform>2 cechy różne × %1 = %n punkty</numerusform>
+            <numerusform>2 cechy różne × %1 = %n punktów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector on: %1 + %2 = %n points</source>
         <translation>
-            <numerusform>Z wykrywaczem SET-ów: %1 + %2 = %n pkt</numerusform>
-            <numerusform>Z wykrywaczem SET-ów: %1 + %2 = %n pkt</numerusform>
-            <numerusform>Z wykrywaczem SET-ów: %1 + %2 = %n pkt</numerusform>
+            <numerusform>Z wykrywaczem SET-ów: %1 + %2 = %n punkt</numerusform>
+            <numerusform>Z wykrywaczem SET-ów: %1 + %2 = %n punkty</numerusform>
+            <numerusform>Z wykrywaczem SET-ów: %1 + %2 = %n punktów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
         <translation>
-            <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n pkt</numerusform>
-            <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n pkt</numerusform>
-            <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n pkt</numerusform>
+            <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n punkt</numerusform>
+            <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n punkty</numerusform>
+            <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n punktów</numerusform>
         </translation>
     </message>
 </context>
@@ -1039,11 +1039,11 @@ Miłego szukania SET-ów!</translation>
     </message>
     <message>
         <source>Last game, a deal played again</source>
-        <translation>Ostatnia gra, układ zagrany ponownie</translation>
+        <translation>Ostatnia gra, rozdanie zagrane ponownie</translation>
     </message>
     <message>
         <source>Puzzles solved: %1</source>
-        <translation>Zagadki: %1</translation>
+        <translation>Rozwiązane zagadki: %1</translation>
     </message>
     <message>
         <source>Best puzzle: %1</source>
@@ -1078,7 +1078,7 @@ Miłego szukania SET-ów!</translation>
     </message>
     <message>
         <source>Congratulation, you solved all levels.</source>
-        <translation>Gratulacje, przeszedłeś wszystkie poziomy.</translation>
+        <translation>Gratulacje, wszystkie poziomy zaliczone.</translation>
     </message>
     <message>
         <source>Sorry, game over!</source>
@@ -1121,7 +1121,7 @@ Miłego szukania SET-ów!</translation>
     </message>
     <message>
         <source>New here? The rules show the SETs in pictures, and a practice game (%1) counts no points.</source>
-        <translation>Jesteś tu nowy? Zasady pokazują SET-y na obrazkach, a gra treningowa (%1) nie liczy punktów.</translation>
+        <translation>Pierwszy raz? Zasady pokazują SET-y na obrazkach, a gra treningowa (%1) nie liczy punktów.</translation>
     </message>
     <message>
         <source>Practice, seconds:</source>
@@ -1137,11 +1137,11 @@ Miłego szukania SET-ów!</translation>
     </message>
     <message>
         <source>Play this deal again</source>
-        <translation>Zagraj ten układ jeszcze raz</translation>
+        <translation>Zagraj to rozdanie jeszcze raz</translation>
     </message>
     <message>
         <source>Play a deal by its code…</source>
-        <translation>Zagraj układ według kodu…</translation>
+        <translation>Zagraj rozdanie według kodu…</translation>
     </message>
     <message>
         <source>Puzzle, seconds:</source>
@@ -1157,7 +1157,7 @@ Miłego szukania SET-ów!</translation>
     </message>
     <message>
         <source>That SET is found already.</source>
-        <translation>Ten SET już znalazłeś.</translation>
+        <translation>Ten SET został już znaleziony.</translation>
     </message>
     <message>
         <source>Puzzle of the day</source>
@@ -1170,7 +1170,7 @@ Miłego szukania SET-ów!</translation>
     <message numerus="yes">
         <source>SET %1 of the %n found</source>
         <translation>
-            <numerusform>SET %1 z %n znalezionych</numerusform>
+            <numerusform>SET %1 z %n znalezionego</numerusform>
             <numerusform>SET %1 z %n znalezionych</numerusform>
             <numerusform>SET %1 z %n znalezionych</numerusform>
         </translation>

@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>De novo uma mão, ou o desafio do dia.</translation>
+        <translation>Quero jogar uma mão de novo ou o desafio do dia.</translation>
     </message>
     <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
@@ -798,7 +798,7 @@ Divirta-se procurando SETs!</translation>
     </message>
     <message>
         <source>break-even %1 s</source>
-        <translation>ponto de equilíbrio %1 s</translation>
+        <translation>ponto de equilíbrio: %1 s</translation>
     </message>
     <message>
         <source>No SET. </source>
@@ -806,7 +806,7 @@ Divirta-se procurando SETs!</translation>
     </message>
     <message>
         <source>%1 s: break-even</source>
-        <translation>%1 s: equilíbrio</translation>
+        <translation>ponto de equilíbrio: %1 s</translation>
     </message>
 </context>
 <context>
@@ -935,35 +935,35 @@ Divirta-se procurando SETs!</translation>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
-            <numerusform>3 cartas × %1 = %n pontos</numerusform>
+            <numerusform>3 cartas × %1 = %n ponto</numerusform>
             <numerusform>3 cartas × %1 = %n pontos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes alike × %1 = %n points</source>
         <translation>
-            <numerusform>2 características iguais × %1 = %n pontos</numerusform>
+            <numerusform>2 características iguais × %1 = %n ponto</numerusform>
             <numerusform>2 características iguais × %1 = %n pontos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes different × %1 = %n points</source>
         <translation>
-            <numerusform>2 características diferentes × %1 = %n pontos</numerusform>
+            <numerusform>2 características diferentes × %1 = %n ponto</numerusform>
             <numerusform>2 características diferentes × %1 = %n pontos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector on: %1 + %2 = %n points</source>
         <translation>
-            <numerusform>Com o detector de SET: %1 + %2 = %n pontos</numerusform>
+            <numerusform>Com o detector de SET: %1 + %2 = %n ponto</numerusform>
             <numerusform>Com o detector de SET: %1 + %2 = %n pontos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
         <translation>
-            <numerusform>Sem o detector de SET o bônus conta em dobro: %1 + 2 × %2 = %n pontos</numerusform>
+            <numerusform>Sem o detector de SET o bônus conta em dobro: %1 + 2 × %2 = %n ponto</numerusform>
             <numerusform>Sem o detector de SET o bônus conta em dobro: %1 + 2 × %2 = %n pontos</numerusform>
         </translation>
     </message>
@@ -1044,7 +1044,7 @@ Divirta-se procurando SETs!</translation>
     </message>
     <message>
         <source>Days in a row: %1 (best %2)</source>
-        <translation>Dias seguidos: %1 (máx. %2)</translation>
+        <translation>Dias seguidos: %1 (recorde: %2)</translation>
     </message>
 </context>
 <context>
@@ -1067,7 +1067,7 @@ Divirta-se procurando SETs!</translation>
     </message>
     <message>
         <source>Sorry, you weren&apos;t quick enough!</source>
-        <translation>Que pena, você não foi rápido o bastante!</translation>
+        <translation>Que pena, faltou rapidez!</translation>
     </message>
     <message>
         <source>Congratulation, you solved all levels.</source>
@@ -1114,7 +1114,7 @@ Divirta-se procurando SETs!</translation>
     </message>
     <message>
         <source>New here? The rules show the SETs in pictures, and a practice game (%1) counts no points.</source>
-        <translation>Novo por aqui? As regras mostram os SETs em figuras, e uma partida de treino (%1) não conta pontos.</translation>
+        <translation>Primeira vez? As regras mostram os SETs em figuras, e uma partida de treino (%1) não conta pontos.</translation>
     </message>
     <message>
         <source>Practice, seconds:</source>
@@ -1163,7 +1163,7 @@ Divirta-se procurando SETs!</translation>
     <message numerus="yes">
         <source>SET %1 of the %n found</source>
         <translation>
-            <numerusform>SET %1 dos %n achados</numerusform>
+            <numerusform>SET %1 de %n achado</numerusform>
             <numerusform>SET %1 dos %n achados</numerusform>
         </translation>
     </message>
@@ -1180,7 +1180,7 @@ Divirta-se procurando SETs!</translation>
     </message>
     <message>
         <source>number two alike, one different</source>
-        <translation>duas quantidades iguais e uma diferente</translation>
+        <translation>dois números iguais e um diferente</translation>
     </message>
     <message>
         <source>fill two alike, one different</source>

@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Расклад ещё раз или головоломка дня.</translation>
+        <translation>Хочу сыграть расклад ещё раз или головоломку дня.</translation>
     </message>
     <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
@@ -799,7 +799,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>break-even %1 s</source>
-        <translation>безубыточность %1 с</translation>
+        <translation>порог окупаемости: %1 с</translation>
     </message>
     <message>
         <source>No SET. </source>
@@ -807,7 +807,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>%1 s: break-even</source>
-        <translation>%1 с: безубыточность</translation>
+        <translation>порог окупаемости: %1 с</translation>
     </message>
 </context>
 <context>
@@ -920,7 +920,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>No SET: two cards have the same number of symbols, the third has another.</source>
-        <translation>Не SET: у двух карт одинаковое число символов, у третьей другое.</translation>
+        <translation>Не SET: у двух карт одинаковое количество символов, у третьей другое.</translation>
     </message>
     <message>
         <source>The cards: %1.</source>
@@ -932,46 +932,46 @@ Mollberg Spiele
     </message>
     <message>
         <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Кнопки, каждая со своей клавишей: полоса над картами, слева и справа, затем кнопки тренировочной игры и раскладов слева от карт.</translation>
+        <translation>Кнопки, каждая со своей клавишей: панель кнопок над картами, слева и справа, затем кнопки тренировочной игры и раскладов слева от карт.</translation>
     </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
-            <numerusform>3 карты × %1 = %n</numerusform>
-            <numerusform>3 карты × %1 = %n</numerusform>
-            <numerusform>3 карты × %1 = %n</numerusform>
+            <numerusform>3 карты × %1 = %n очко</numerusform>
+            <numerusform>3 карты × %1 = %n очка</numerusform>
+            <numerusform>3 карты × %1 = %n очков</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes alike × %1 = %n points</source>
         <translation>
-            <numerusform>2 одинаковых признака × %1 = %n</numerusform>
-            <numerusform>2 одинаковых признака × %1 = %n</numerusform>
-            <numerusform>2 одинаковых признака × %1 = %n</numerusform>
+            <numerusform>2 одинаковых признака × %1 = %n очко</numerusform>
+            <numerusform>2 одинаковых признака × %1 = %n очка</numerusform>
+            <numerusform>2 одинаковых признака × %1 = %n очков</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>2 attributes different × %1 = %n points</source>
         <translation>
-            <numerusform>2 разных признака × %1 = %n</numerusform>
-            <numerusform>2 разных признака × %1 = %n</numerusform>
-            <numerusform>2 разных признака × %1 = %n</numerusform>
+            <numerusform>2 разных признака × %1 = %n очко</numerusform>
+            <numerusform>2 разных признака × %1 = %n очка</numerusform>
+            <numerusform>2 разных признака × %1 = %n очков</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector on: %1 + %2 = %n points</source>
         <translation>
-            <numerusform>С детектором SET: %1 + %2 = %n</numerusform>
-            <numerusform>С детектором SET: %1 + %2 = %n</numerusform>
-            <numerusform>С детектором SET: %1 + %2 = %n</numerusform>
+            <numerusform>С детектором SET: %1 + %2 = %n очко</numerusform>
+            <numerusform>С детектором SET: %1 + %2 = %n очка</numerusform>
+            <numerusform>С детектором SET: %1 + %2 = %n очков</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With the SET detector off the bonus counts twice: %1 + 2 × %2 = %n points</source>
         <translation>
-            <numerusform>Без детектора SET бонус считается дважды: %1 + 2 × %2 = %n</numerusform>
-            <numerusform>Без детектора SET бонус считается дважды: %1 + 2 × %2 = %n</numerusform>
-            <numerusform>Без детектора SET бонус считается дважды: %1 + 2 × %2 = %n</numerusform>
+            <numerusform>Без детектора SET премия удваивается: %1 + 2 × %2 = %n очко</numerusform>
+            <numerusform>Без детектора SET премия удваивается: %1 + 2 × %2 = %n очка</numerusform>
+            <numerusform>Без детектора SET премия удваивается: %1 + 2 × %2 = %n очков</numerusform>
         </translation>
     </message>
 </context>
@@ -999,7 +999,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>Fastest game: %1</source>
-        <translation>Лучшее время: %1</translation>
+        <translation>Самая быстрая игра: %1</translation>
     </message>
     <message>
         <source>Best average: %1 s per SET</source>
@@ -1043,11 +1043,11 @@ Mollberg Spiele
     </message>
     <message>
         <source>Puzzles solved: %1</source>
-        <translation>Головоломки: %1</translation>
+        <translation>Решено головоломок: %1</translation>
     </message>
     <message>
         <source>Best puzzle: %1</source>
-        <translation>Лучшее решение: %1</translation>
+        <translation>Лучшая головоломка: %1</translation>
     </message>
     <message>
         <source>Days in a row: %1 (best %2)</source>
@@ -1074,11 +1074,11 @@ Mollberg Spiele
     </message>
     <message>
         <source>Sorry, you weren&apos;t quick enough!</source>
-        <translation>Увы, ты не успел!</translation>
+        <translation>Увы, времени не хватило!</translation>
     </message>
     <message>
         <source>Congratulation, you solved all levels.</source>
-        <translation>Поздравляем, ты прошёл все уровни.</translation>
+        <translation>Поздравляем, все уровни пройдены.</translation>
     </message>
     <message>
         <source>Sorry, game over!</source>
@@ -1090,7 +1090,7 @@ Mollberg Spiele
     </message>
     <message>
         <source>Sorry, that was it!</source>
-        <translation>Увы, ты проиграл!</translation>
+        <translation>Увы, игра проиграна!</translation>
     </message>
     <message>
         <source>Game paused.<byte value="xd"/>Continue?</source>
@@ -1170,7 +1170,7 @@ Mollberg Spiele
     <message numerus="yes">
         <source>SET %1 of the %n found</source>
         <translation>
-            <numerusform>SET %1 из %n найденных</numerusform>
+            <numerusform>SET %1 из %n найденного</numerusform>
             <numerusform>SET %1 из %n найденных</numerusform>
             <numerusform>SET %1 из %n найденных</numerusform>
         </translation>

@@ -549,13 +549,13 @@
     </message>
     <message>
         <source>Practice over: all cards taken in %1.</source>
-        <translation>Övningen slut: alla kort tagna på %1.</translation>
+        <translation>Övningen är slut: alla kort tagna på %1.</translation>
     </message>
     <message numerus="yes">
         <source>Practice over: no SET left, %n cards still in play.<byte value="xd"/>Time: %1.</source>
         <translation>
-            <numerusform>Övningen slut: inga SET kvar, %n kort kvar i spelet.<byte value="xd"/>Tid: %1.</numerusform>
-            <numerusform>Övningen slut: inga SET kvar, %n kort kvar i spelet.<byte value="xd"/>Tid: %1.</numerusform>
+            <numerusform>Övningen är slut: inga SET kvar, %n kort kvar i spelet.<byte value="xd"/>Tid: %1.</numerusform>
+            <numerusform>Övningen är slut: inga SET kvar, %n kort kvar i spelet.<byte value="xd"/>Tid: %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Spela en giv igen, eller dagens pussel.</translation>
+        <translation>Jag vill spela en giv igen eller dagens pussel.</translation>
     </message>
     <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
@@ -798,7 +798,7 @@ Lycka till med SET-jakten!</translation>
     </message>
     <message>
         <source>break-even %1 s</source>
-        <translation>nollpunkt %1 s</translation>
+        <translation>nollpunkt: %1 s</translation>
     </message>
     <message>
         <source>No SET. </source>
@@ -806,7 +806,7 @@ Lycka till med SET-jakten!</translation>
     </message>
     <message>
         <source>%1 s: break-even</source>
-        <translation>%1 s: nollpunkt</translation>
+        <translation>nollpunkt: %1 s</translation>
     </message>
 </context>
 <context>
@@ -1163,7 +1163,7 @@ Lycka till med SET-jakten!</translation>
     <message numerus="yes">
         <source>SET %1 of the %n found</source>
         <translation>
-            <numerusform>SET %1 av de %n hittade</numerusform>
+            <numerusform>SET %1 av %n hittade</numerusform>
             <numerusform>SET %1 av de %n hittade</numerusform>
         </translation>
     </message>

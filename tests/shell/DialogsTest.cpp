@@ -290,10 +290,13 @@ TEST_F(TShellTest, EveryBalloonHoldsItsTextWholeAtEveryDensity)
 {
   Write("tongue", "0");
   Start();
-  // Every hint of the program, in both languages, and a long one that wraps.
+  // Every hint of the program in every language, the first start's pointer
+  // (which wraps), and a long one that wraps.
   QStringList hints { QStringLiteral("Eine sehr lange Erklärung, die über mehrere Zeilen geht: jagt, gÿpsy, Qualität, Spaß.") };
   for (int language = 0; language < LanguageCount; ++language) {
     Speak(TLanguage(language));
+    hints << QCoreApplication::translate("Tmainform",
+      "New here? The rules show the SETs in pictures, and a practice game (%1) counts no points.").arg(QStringLiteral("F3"));
     Forms->OptionDlg.RefreshOptionTexts();
     for (QWidget* window : std::initializer_list<QWidget*> { &Main(), &Forms->OptionDlg, &Forms->YesNoDlg, &Forms->InfoDlg, &Forms->HighscoreDlg })
       for (const QWidget* control : window->findChildren<QWidget*>())

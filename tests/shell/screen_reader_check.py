@@ -22,7 +22,7 @@ SPOKEN = {
     "en": ("Table", r"^(one|two|three) (blue|green|red) (empty|solid|hatched) (square|circle|triangle)s?$", "empty",
            "Score: ", "Not a SET: "),
     "fr": ("Table de jeu", r"^(un|deux|trois) (carré|cercle|triangle)s? (bleu|vert|rouge)s? (vide|plein|hachuré)s?$", "vide",
-           "Points : ", "Pas un SET : "),
+           "Points\u00a0: ", "Pas un SET\u00a0: "),
 }
 TABLE, CARD, EMPTY, SCORE, WRONG = SPOKEN[sys.argv[1] if len(sys.argv) > 1 else "en"]
 CARD = re.compile(CARD)
