@@ -68,7 +68,7 @@ struct TButtonFaces {
 };
 
 // Every image button of the program.
-extern const TButtonFaces ButtonFaces[25];
+extern const TButtonFaces ButtonFaces[24];
 
 const TButtonFaces& FacesOf(const char* button);
 

@@ -73,3 +73,26 @@ std::optional<std::uint64_t> ParseDealCode(std::string_view text)
     return std::nullopt;
   return deal;
 }
+
+std::string DealCodeText(std::uint64_t deal, char way)
+{
+  return way ? std::string(1, way) + '-' + DealCodeText(deal) : DealCodeText(deal);
+}
+
+std::optional<TDealCode> ParseWayDealCode(std::string_view text)
+{
+  // The way's letter is the first of fifteen characters.
+  std::string kept;
+  for (const char c : text)
+    if (c != ' ' && c != '-' && c != '\t')
+      kept += c;
+  if (kept.size() == Digits + 2) {
+    const char way = kept[0] >= 'a' && kept[0] <= 'z' ? static_cast<char>(kept[0] - 'a' + 'A') : kept[0];
+    if (way < 'A' || way > 'Z')
+      return std::nullopt;
+    const std::optional<std::uint64_t> deal = ParseDealCode(std::string_view(kept).substr(1));
+    return deal ? std::optional<TDealCode>(TDealCode { way, *deal }) : std::nullopt;
+  }
+  const std::optional<std::uint64_t> deal = ParseDealCode(kept);
+  return deal ? std::optional<TDealCode>(TDealCode { 0, *deal }) : std::nullopt;
+}

@@ -20,3 +20,16 @@ std::string DealCodeText(std::uint64_t deal);
 // L as 1); anything else, a wrong length, a value beyond 64 bits or a wrong
 // check character gives none.
 std::optional<std::uint64_t> ParseDealCode(std::string_view text);
+
+// A deal of a way other than the normal game carries the way's letter
+// before its code: "J-63YVM-6W1AZ-T7TF". A code without one is the normal
+// game's.
+struct TDealCode {
+  char Way = 0; // 0 for none
+  std::uint64_t Deal = 0;
+  friend bool operator==(const TDealCode&, const TDealCode&) = default;
+};
+std::string DealCodeText(std::uint64_t deal, char way);
+// A code with or without a way's letter (15 characters or 14, blanks and
+// dashes aside); the letter is read as it is, in capitals.
+std::optional<TDealCode> ParseWayDealCode(std::string_view text);

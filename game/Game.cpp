@@ -28,17 +28,21 @@ void TGame::Shuffle(int count)
 
 void TGame::NewGame()
 {
-  for (int i = 1; i <= CardCount; ++i)
-    Rec.Deck[i] = i;
-  Shuffle(CardCount);
+  for (int i = 1; i <= Rule.Count; ++i)
+    Rec.Deck[i] = Rule.Cards[static_cast<std::size_t>(i - 1)];
+  Shuffle(Rule.Count);
   Rec.TimeTicks = StartTicks;
-  Rec.DeckCount = CardCount;
+  Rec.DeckCount = Rule.Count;
   Rec.TakenCount = 0;
   Rec.BonusSum = 0;
   Rec.TipCount = 0;
+  HintShown = false;
   for (int col = 0; col < GridSize; ++col)
     for (int row = 0; row < GridSize; ++row)
-      DealSlot(col, row);
+      if (Rule.Holds(col, row))
+        DealSlot(col, row);
+      else
+        ClearSlot(col, row);
   // Hint marks do not count in PickCount; start clean whatever was shown.
   Rec.PickCount = 0;
   Rec.GameState = gsRunning;
@@ -59,6 +63,12 @@ void TGame::DealSlot(int col, int row)
     --Rec.DeckCount;
     Host.DrawScore();
   }
+}
+
+void TGame::ClearSlot(int col, int row)
+{
+  Rec.Table[col][row] = 0;
+  Rec.Picked[col][row] = false;
 }
 
 bool TGame::PickedFormSet()
@@ -132,7 +142,8 @@ void TGame::MouseDown(std::optional<TSlot> slot)
     Host.RepaintBoard();
     return;
   }
-  if (Rec.GameState == gsOver)
+  // The hint's marks are no picks: a press while they show waits for them.
+  if (Rec.GameState == gsOver || HintShown)
     return;
   Rec.ClockRunning = true;
   if (!slot || Rec.Table[slot->Col][slot->Row] == 0)
@@ -175,7 +186,7 @@ void TGame::TakeSet()
   Rec.BonusSum += Host.DetectorOn() ? bonus : 2 * bonus;
   Host.DrawScore();
 
-  if (Rec.TakenCount == CardCount) {
+  if (Rec.TakenCount == Rule.Count) {
     Rec.GameState = gsOver;
     Host.PlayEffect(efGameWon);
     Host.ShowCode(mcGameWon);
@@ -222,10 +233,11 @@ void TGame::MixBtnClick()
   Shuffle(Rec.DeckCount);
   Rec.TimeTicks += MixPenaltyTicks;
   for (int col = 0; col < GridSize; ++col)
-    for (int row = 0; row < GridSize; ++row) {
-      DealSlot(col, row);
-      Host.RedrawSlot(col, row);
-    }
+    for (int row = 0; row < GridSize; ++row)
+      if (Rule.Holds(col, row)) {
+        DealSlot(col, row);
+        Host.RedrawSlot(col, row);
+      }
   Host.DrawScore();
   Host.ClearDetector();
   ResetHover();

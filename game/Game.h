@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/DealRule.h"
 #include "game/GameHost.h"
 #include "game/GameRecord.h"
 
@@ -17,8 +18,15 @@ public:
   const TGameRecord& Record() const { return Rec; }
   TGameRecord& Record() { return Rec; }
 
+  // The cards and places the next new game is dealt from (the full rule
+  // unless set); a game under way ends by it too (all its cards taken).
+  const TDealRule& DealRule() const { return Rule; }
+  void SetDealRule(const TDealRule& rule) { Rule = rule; }
+
   void NewGame();
   void DealSlot(int col, int row);
+  // A place the rule leaves empty.
+  void ClearSlot(int col, int row);
   bool PickedFormSet();
   bool TableHasSet() const;
   std::int32_t ComputeScore() const;
@@ -54,4 +62,8 @@ private:
   TGameHost& Host;
   TRandom& Random;
   TGameRecord Rec;
+  TDealRule Rule = TDealRule::Full();
+  // The hint's SET is marked while its button is held: a press on a card
+  // then waits, for the marks are no picks.
+  bool HintShown = false;
 };

@@ -50,6 +50,7 @@ void TGame::TipBtnMouseDown()
       Rec.Picked[s.Col][s.Row] = true;
       Host.RedrawSlot(s.Col, s.Row);
     }
+    HintShown = true;
     ++Rec.TipCount;
     Host.DrawScore();
     return;
@@ -60,6 +61,7 @@ void TGame::TipBtnMouseDown()
 
 void TGame::TipBtnMouseUp()
 {
+  HintShown = false;
   DropPicks();
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-void TGameRecorder::Observe(const TGameRecord& record, bool detectorOn)
+void TGameRecorder::Observe(const TGameRecord& record, bool detectorOn, int cards)
 {
   if (!Last) {
     Last = record;
@@ -37,10 +37,10 @@ void TGameRecorder::Observe(const TGameRecord& record, bool detectorOn)
   if (setTaken)
     NoteSet(record, detectorOn);
   Game.Score = ComputeScore(record);
-  Game.CardsLeft = CardCount - record.TakenCount;
+  Game.CardsLeft = cards - record.TakenCount;
   // A game ends with the SET that empties the deck or leaves none.
   if (setTaken && last.GameState != gsOver && record.GameState == gsOver)
-    NoteEnd(record);
+    NoteEnd(record, cards);
   Last = record;
 }
 
@@ -60,9 +60,9 @@ void TGameRecorder::NoteSet(const TGameRecord& record, bool detectorOn)
   Game.Sets.push_back(set);
 }
 
-void TGameRecorder::NoteEnd(const TGameRecord& record)
+void TGameRecorder::NoteEnd(const TGameRecord& record, int cards)
 {
-  Game.Ending = record.TakenCount == CardCount ? geWon : geNoMoreSet;
+  Game.Ending = record.TakenCount == cards ? geWon : geNoMoreSet;
   Ended = Game;
 }
 

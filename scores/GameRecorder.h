@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/CardCode.h"
 #include "game/GameRecord.h"
 #include "scores/GameReview.h"
 
@@ -11,7 +12,8 @@
 // Mix, a pause, the end. It changes nothing of the game.
 class TGameRecorder {
 public:
-  void Observe(const TGameRecord& record, bool detectorOn);
+  // The game is dealt from a deck of so many cards.
+  void Observe(const TGameRecord& record, bool detectorOn, int cards = CardCount);
 
   // The game so far.
   const TGameReview& Current() const { return Game; }
@@ -24,7 +26,7 @@ public:
 
 private:
   void NoteSet(const TGameRecord& record, bool detectorOn);
-  void NoteEnd(const TGameRecord& record);
+  void NoteEnd(const TGameRecord& record, int cards);
 
   std::optional<TGameRecord> Last;
   TGameReview Game;

@@ -33,6 +33,8 @@ struct TGameReview {
   // and whether that deal had been played before. Kept beside the account
   // in the settings, not in its line.
   std::optional<std::uint64_t> Deal;
+  // The letter of the way before the deal's code; 0 for the normal game.
+  char WayLetter = 0;
   bool Replayed = false;
   friend bool operator==(const TGameReview&, const TGameReview&) = default;
 

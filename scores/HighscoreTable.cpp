@@ -71,7 +71,8 @@ QString LimitedName(const QString& name)
   return name.left(end);
 }
 
-void StoreHighscores(TIniCtrl& ini, const QString& prefix, const TTextScrambler& scrambler, const THighscoreChange& change)
+void StoreHighscores(TIniCtrl& ini, const QString& prefix, const TTextScrambler& scrambler, const THighscoreChange& change,
+  const QString& section)
 {
   QStringList keys { StoredKey::Player };
   for (int i = 0; i < THighscoreTable::Rows; ++i)
@@ -79,11 +80,11 @@ void StoreHighscores(TIniCtrl& ini, const QString& prefix, const TTextScrambler&
   ini.Edit(keys, [&](TIniText& text) {
     THighscoreTable table;
     if (!change.Clear) {
-      table = THighscoreTable::Decode([&text](const QString& key) { return text.Value(StoredKey::Common, key).value_or(QString()); }, prefix,
+      table = THighscoreTable::Decode([&](const QString& key) { return text.Value(section, key).value_or(QString()); }, prefix,
         scrambler);
       table.Insert(change.Score, change.Name, change.Direction);
     }
     text.SetValue(StoredKey::Common, StoredKey::Player, change.Name);
-    table.Encode([&text](const QString& key, const QString& value) { text.SetValue(StoredKey::Common, key, value); }, prefix, scrambler);
+    table.Encode([&](const QString& key, const QString& value) { text.SetValue(section, key, value); }, prefix, scrambler);
   });
 }

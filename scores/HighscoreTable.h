@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scores/StoredKeys.h"
+
 #include <QString>
 
 #include <array>
@@ -66,7 +68,8 @@ struct THighscoreChange {
   QString Name;
   int Direction = 0;
 };
-void StoreHighscores(TIniCtrl& ini, const QString& prefix, const TTextScrambler& scrambler, const THighscoreChange& change);
+void StoreHighscores(TIniCtrl& ini, const QString& prefix, const TTextScrambler& scrambler, const THighscoreChange& change,
+  const QString& section = StoredKey::Common);
 
 // Player names are limited to 25 characters, counted as code points, so
 // that a character outside the basic plane is never cut in half.

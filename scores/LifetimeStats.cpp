@@ -65,9 +65,9 @@ void TLifetimeStats::Add(const TGameReview& game)
     BestPace = Lower(BestPace, std::max<std::int64_t>(1, (std::int64_t { game.Seconds } * 10 + static_cast<std::int64_t>(game.Sets.size()) / 2) / static_cast<std::int64_t>(game.Sets.size())));
 }
 
-TLifetimeStats TLifetimeStats::Read(const TIniText& text)
+TLifetimeStats TLifetimeStats::Read(const TIniText& text, const QString& section)
 {
-  return Read([&text](const QString& key) { return text.Value(StoredKey::Stats, key); });
+  return Read([&text, &section](const QString& key) { return text.Value(section, key); });
 }
 
 TLifetimeStats TLifetimeStats::Read(const std::function<std::optional<QString>(const QString& key)>& lookup)
@@ -85,16 +85,16 @@ TLifetimeStats TLifetimeStats::Read(const std::function<std::optional<QString>(c
   return stats;
 }
 
-void TLifetimeStats::Write(TIniText& text) const
+void TLifetimeStats::Write(TIniText& text, const QString& section) const
 {
   for (const TFigure& figure : Figures)
-    text.SetValue(StoredKey::Stats, QString::fromLatin1(figure.Key), QString::number(this->*figure.Field));
+    text.SetValue(section, QString::fromLatin1(figure.Key), QString::number(this->*figure.Field));
 }
 
-void TLifetimeStats::Reset(TIniText& text)
+void TLifetimeStats::Reset(TIniText& text, const QString& section)
 {
   for (const QString& key : Keys())
-    text.Remove(StoredKey::Stats, key);
+    text.Remove(section, key);
 }
 
 QStringList TLifetimeStats::Keys()

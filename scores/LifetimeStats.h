@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scores/GameReview.h"
+#include "scores/StoredKeys.h"
 
 #include <QString>
 
@@ -30,10 +31,11 @@ struct TLifetimeStats {
 
   // Reads the figures by their keys; a value the lookup does not find is 0.
   static TLifetimeStats Read(const std::function<std::optional<QString>(const QString& key)>& value);
-  static TLifetimeStats Read(const TIniText& text);
-  void Write(TIniText& text) const;
+  // The figures in a section: the normal game's, or a way's own.
+  static TLifetimeStats Read(const TIniText& text, const QString& section = StoredKey::Stats);
+  void Write(TIniText& text, const QString& section = StoredKey::Stats) const;
   // Removes the figures and the last game; the review's check box stays.
-  static void Reset(TIniText& text);
+  static void Reset(TIniText& text, const QString& section = StoredKey::Stats);
 
   // The keys of the figures and of the last game's account, in the
   // section StoredKey::Stats.

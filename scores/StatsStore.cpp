@@ -40,8 +40,22 @@ void TStatsStore::KeepLast(const TGameReview& game)
 
 TLifetimeStats TStatsStore::Lifetime() const
 {
-  return TLifetimeStats::Read([this](const QString& key) -> std::optional<QString> {
-    const QString value = Ini.ReadString(StoredKey::Stats, key, QString());
+  return LifetimeOf(StoredKey::Stats);
+}
+
+void TStatsStore::AddToSection(const QString& section, const TGameReview& game)
+{
+  Ini.Edit(TLifetimeStats::Keys(), [game, section](TIniText& text) {
+    TLifetimeStats stats = TLifetimeStats::Read(text, section);
+    stats.Add(game);
+    stats.Write(text, section);
+  });
+}
+
+TLifetimeStats TStatsStore::LifetimeOf(const QString& section) const
+{
+  return TLifetimeStats::Read([this, &section](const QString& key) -> std::optional<QString> {
+    const QString value = Ini.ReadString(section, key, QString());
     return value.isNull() ? std::nullopt : std::optional<QString>(value);
   });
 }
@@ -64,11 +78,13 @@ std::optional<TGameReview> TStatsStore::LastGame() const
   return game;
 }
 
-void TStatsStore::Reset()
+void TStatsStore::Reset(const QStringList& sections)
 {
-  Ini.Edit(TLifetimeStats::Keys() + TDailyStore::FigureKeys(), [](TIniText& text) {
+  Ini.Edit(TLifetimeStats::Keys() + TDailyStore::FigureKeys(), [sections](TIniText& text) {
     TLifetimeStats::Reset(text);
     TDailyStore::ResetFigures(text);
+    for (const QString& section : sections)
+      TLifetimeStats::Reset(text, section);
   });
 }
 

@@ -23,10 +23,15 @@ public:
   // played to its end, it becomes the last game.
   void KeepLast(const TGameReview& game);
   TLifetimeStats Lifetime() const;
+  // A way's own figures, in a section of its own: its games added as the
+  // normal game's are, without a last game.
+  void AddToSection(const QString& section, const TGameReview& game);
+  TLifetimeStats LifetimeOf(const QString& section) const;
   // The last game played to its end, if its account reads.
   std::optional<TGameReview> LastGame() const;
-  // Removes the games' figures and the puzzles' figures.
-  void Reset();
+  // Removes the games' figures, the puzzles' figures and those of the
+  // given ways' sections.
+  void Reset(const QStringList& sections = {});
   // The puzzle of the day's progress and figures.
   TDailyStore& Daily() { return DailyStore; }
 

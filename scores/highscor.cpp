@@ -96,7 +96,7 @@ THighscoreDlg::THighscoreDlg(QWidget* mainform, const TDlgResources& resources, 
 void THighscoreDlg::LoadTable()
 {
   FTable = THighscoreTable::Decode(
-    [this](const QString& key) { return Ini.ReadString(StoredKey::Common, key, QString()); }, FINIString, Scrambler);
+    [this](const QString& key) { return Ini.ReadString(List.Section, key, QString()); }, FINIString, Scrambler);
 }
 
 void THighscoreDlg::FillRows()
@@ -117,7 +117,7 @@ void THighscoreDlg::Place()
 
 void THighscoreDlg::Reword()
 {
-  title->setText(tr("Trivolo - Highscore"));
+  title->setText(List.Title.isEmpty() ? tr("Trivolo - Highscore") : List.Title);
   delcheck->setText(tr("remove all entries"));
   CancelBtn->SetHint(tr("Cancel"), false);
   OkBtn->SetHint(tr("put in list"), false);
@@ -131,6 +131,12 @@ void THighscoreDlg::Reword()
 
 void THighscoreDlg::ShowModal(std::int32_t AScore, bool AViewOnly)
 {
+  ShowList(TScoreList(), AScore, AViewOnly);
+}
+
+void THighscoreDlg::ShowList(const TScoreList& list, std::int32_t AScore, bool AViewOnly)
+{
+  List = list;
   FViewOnly = AViewOnly;
   CancelBtn->setVisible(!AViewOnly);
   ClearBox->setChecked(false);
@@ -177,7 +183,7 @@ void THighscoreDlg::OkBtnClick()
     // The table as stored now, with this dialog's change, replaces the
     // stored one in one step: a result that another copy of the program
     // stored since the dialog opened stays.
-    StoreHighscores(Ini, FINIString, Scrambler, { clear, FScore, FPlayerName, FDirection });
+    StoreHighscores(Ini, FINIString, Scrambler, { clear, FScore, FPlayerName, FDirection }, List.Section);
   }
   accept();
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/FramedDialog.h"
 #include "scores/HighscoreTable.h"
+#include "scores/ScoreList.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -31,6 +32,8 @@ public:
   THighscoreDlg(QWidget* mainform, const TDlgResources& resources, TIniCtrl& ini, const TTextScrambler& scrambler);
 
   void ShowModal(std::int32_t AScore, bool AViewOnly);
+  // The same for a way's own list.
+  void ShowList(const TScoreList& list, std::int32_t score, bool viewOnly);
   void SetDirection(std::int32_t value) { FDirection = value; }
   void SetINIString(const QString& value) { FINIString = value; }
 
@@ -63,4 +66,5 @@ private:
   TIniCtrl& Ini;
   const TTextScrambler& Scrambler;
   TBackPanel* EditBack;
+  TScoreList List; // the list on show
 };

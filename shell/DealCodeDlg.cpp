@@ -43,10 +43,11 @@ TDealCodeDlg::TDealCodeDlg(QWidget* mainform, const TDlgResources& resources)
   SetTabOrder({ CodeEdit, OkBtn, CancelBtn });
 }
 
-std::optional<std::uint64_t> TDealCodeDlg::Ask()
+std::optional<TDealCodeDlg::TChosen> TDealCodeDlg::Ask()
 {
   Chosen.reset();
   CodeEdit->clear();
+  // The label is read by its text: a fresh dialog says nothing.
   Problem->clear();
   Reword();
   exec();
@@ -67,13 +68,22 @@ void TDealCodeDlg::Reword()
 
 void TDealCodeDlg::OkBtnClick()
 {
-  Chosen = ParseDealCode(CodeEdit->text().toStdString());
-  if (Chosen) {
+  const std::optional<TDealCode> code = ParseWayDealCode(CodeEdit->text().toStdString());
+  const std::optional<TWayId> way = code ? WayOfPrefix(code->Way) : std::nullopt;
+  if (way) {
+    Chosen = TChosen { *way, code->Deal };
     done(1);
     return;
   }
+  Refuse();
+}
+
+void TDealCodeDlg::Refuse()
+{
+  // Cleared first, so that a refusal worded as the last one is news to a
+  // screen reader too: the label's name follows its text.
+  Problem->clear();
   Problem->setText(tr("That is no deal code. A code has 14 letters and digits, like %1.").arg(QStringLiteral("63YVM-6W1AZ-T7TF")));
-  Problem->setAccessibleName(Problem->text());
   CodeEdit->setFocus();
   CodeEdit->selectAll();
 }

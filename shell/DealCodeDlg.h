@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/DealCode.h"
 #include "toolkit/FramedDialog.h"
+#include "ways/WayList.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,15 +13,20 @@ class TDlgResources;
 class TImageButton;
 
 // Asks for a deal's code, typed or pasted. OK with a code that reads gives
-// its deal; anything else is told in the dialog, which stays open with the
-// text as typed. Cancel or Escape gives none.
+// its way and its deal; anything else is told in the dialog, which stays
+// open with the text as typed, and to screen readers each time anew.
+// Cancel or Escape gives none.
 class TDealCodeDlg final : public TFramedDialog {
   Q_OBJECT
 
 public:
   TDealCodeDlg(QWidget* mainform, const TDlgResources& resources);
 
-  std::optional<std::uint64_t> Ask();
+  struct TChosen {
+    TWayId Way;
+    std::uint64_t Deal;
+  };
+  std::optional<TChosen> Ask();
 
   QLineEdit* CodeEdit;
   QLabel* Problem;
@@ -32,5 +39,6 @@ private:
 
   QLabel* Title;
   QLabel* Prompt;
-  std::optional<std::uint64_t> Chosen;
+  void Refuse();
+  std::optional<TChosen> Chosen;
 };

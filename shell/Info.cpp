@@ -36,9 +36,9 @@ TInfoDlg::TInfoDlg(QWidget* mainform, const TDlgResources& resources, const TShe
   SetTabOrder({ OKBtn, StatsBtn });
 }
 
-void TInfoDlg::ShowModal(std::optional<std::uint64_t> deal)
+void TInfoDlg::ShowModal(std::optional<QString> code)
 {
-  Deal = deal;
+  Code = code;
   Reword();
   exec();
 }
@@ -52,7 +52,7 @@ void TInfoDlg::Reword()
                    .arg(QStringLiteral(TRIVOLO_VERSION_NUMBER)));
   OKBtn->SetHint(tr("Back to game"));
   StatsBtn->SetHint(tr("Statistics (T)"));
-  DealText->setText(Deal ? DealLine(*Deal) : QString());
+  DealText->setText(Code ? DealLine(*Code) : QString());
   DealText->setAccessibleName(DealText->text());
-  SetSpoken(QStringLiteral("Info"), Deal ? Lines->text() + QLatin1Char('\n') + DealText->text() : Lines->text());
+  SetSpoken(QStringLiteral("Info"), Code ? Lines->text() + QLatin1Char('\n') + DealText->text() : Lines->text());
 }

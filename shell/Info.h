@@ -19,7 +19,8 @@ public:
   TInfoDlg(QWidget* mainform, const TDlgResources& resources, const TShellState& state);
 
   // With the code of the deal on the table, during a game.
-  void ShowModal(std::optional<std::uint64_t> deal = std::nullopt);
+  // During a game the information tells its deal's code.
+  void ShowModal(std::optional<QString> code = std::nullopt);
 
   TImageButton* OKBtn;
   // Opens the statistics over this window.
@@ -34,5 +35,5 @@ private:
   void Reword() override;
 
   const TShellState& State;
-  std::optional<std::uint64_t> Deal;
+  std::optional<QString> Code;
 };

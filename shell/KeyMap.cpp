@@ -49,9 +49,9 @@ const struct {
   { bkInfo, "I", { Qt::Key_I } },
   { bkRules, "F1", { Qt::Key_F1 } },
   { bkExit, "Ctrl+Q", { Ctrl | Qt::Key_Q } },
-  { bkPractice, "F3", { Qt::Key_F3 } },
-  // The deals' button opens its menu; F4 to F7 take its entries at once.
-  { bkDeals, "F4–F7", { 0 } },
+  // The ways' button opens its list; each way's own F-key chooses it at
+  // once (WayList).
+  { bkWays, "F10", { Qt::Key_F10 } },
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "board/Board.h"
 #include "board/BoardWidget.h"
 #include "board/QtCanvas.h"
-#include "game/Puzzle.h"
 #include "scores/StatsStore.h"
 #include "scores/StoredKeys.h"
 #include "scores/TextScrambler.h"
@@ -13,7 +12,6 @@
 #include "shell/Application.h"
 #include "shell/BoardAccessible.h"
 #include "shell/BoardReader.h"
-#include "shell/CardNames.h"
 #include "shell/DataFolder.h"
 #include "shell/DealCodeDlg.h"
 #include "shell/ErrorReporter.h"
@@ -25,13 +23,13 @@
 #include "shell/MainTexts.h"
 #include "shell/Options.h"
 #include "shell/PlaySession.h"
-#include "shell/ReviewPanel.h"
 #include "shell/ReviewDlg.h"
 #include "shell/RulePictures.h"
 #include "shell/Settings.h"
 #include "shell/StatsDlg.h"
 #include "shell/Tongdlg.h"
 #include "shell/Version.h"
+#include "shell/WaysMenu.h"
 #include "shell/WindowAccessible.h"
 #include "shell/YesNo.h"
 #include "sound/FreedMemory.h"
@@ -42,13 +40,14 @@
 #include "toolkit/LatinKey.h"
 #include "toolkit/OpeningEffect.h"
 #include "toolkit/ShapeHint.h"
+#include "ways/PlayWay.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTimer>
@@ -113,20 +112,10 @@ Tmainform::Tmainform(const TDlgResources& resources, TAudioBackend& audio, std::
   InfoBtn = MakeButton("InfoBtn", DesignWidth - InfoBtnFromRight);
   RulesBtn = MakeButton("RulesBtn", DesignWidth - RulesBtnFromRight);
   ExitBtn = MakeButton("ExitBtn", DesignWidth - ExitBtnFromRight);
-  // The practice game's button stands apart from the bar, at the foot of
-  // the strip left of the cards (see PlaceBoardSide).
-  PracticeBtn = MakeButton("PracticeBtn", 0);
-  DealBtn = MakeButton("DealBtn", 0);
-  DealMenu = new QMenu(this);
-  DealMenu->setObjectName(QStringLiteral("DealMenu"));
-  AgainAction = DealMenu->addAction(QString(), Session.get(), &TPlaySession::PlayDealAgain);
-  CodeAction = DealMenu->addAction(QString(), this, &Tmainform::PlayDealByCode);
-  DealMenu->addSeparator();
-  PuzzleAction = DealMenu->addAction(QString(), Session.get(), &TPlaySession::PuzzleBtnClick);
-  FoundAction = DealMenu->addAction(QString(), Session.get(), &TPlaySession::ShowFoundSet);
-  connect(DealMenu, &QMenu::aboutToShow, this, [this] {
-    FoundAction->setEnabled(Session->PuzzleOnTable() && !Session->PuzzleOnTable()->Found().empty());
-  });
+  // The ways to play stand apart from the bar, behind one button at the
+  // foot of the strip left of the cards (see PlaceBoardSide).
+  WaysBtn = MakeButton("WaysBtn", 0);
+  Ways = new TWaysMenu(this, WaysBtn, *Session);
   MixBtn->SetFaceStyle(sbCenter);
 
   QFont labelFont(QStringLiteral("Liberation Sans"));
@@ -159,8 +148,8 @@ Tmainform::Tmainform(const TDlgResources& resources, TAudioBackend& audio, std::
   connect(InfoBtn, &TImageButton::OnClick, this, &Tmainform::InfoBtnClick);
   connect(RulesBtn, &TImageButton::OnClick, this, &Tmainform::RulesBtnClick);
   connect(ExitBtn, &TImageButton::OnClick, this, &QWidget::close);
-  connect(PracticeBtn, &TImageButton::OnClick, Session.get(), &TPlaySession::PracticeBtnClick);
-  connect(DealBtn, &TImageButton::OnClick, this, [this] { DealMenu->popup(DealBtn->mapToGlobal(QPoint(DealBtn->width(), 0))); });
+  connect(WaysBtn, &TImageButton::OnClick, Ways, &TWaysMenu::Open);
+  connect(Ways, &TWaysMenu::CodeAsked, this, &Tmainform::PlayDealByCode);
 
   setFocusPolicy(Qt::StrongFocus);
   AskForRepeatsWithoutReleases();
@@ -195,8 +184,9 @@ void Tmainform::WireSession()
   connect(box, &TBoardWidget::MouseMove, session, &TPlaySession::BoardMouseMove);
   connect(session, &TPlaySession::KeyFrameDrawn, box, &TBoardWidget::SetKeyCursor);
   connect(session, &TPlaySession::SlotChanged, reader, &TBoardReader::SlotChanged);
-  // The practice game's words first: the reader reads them out.
+  // The way's words first: the reader reads them out.
   connect(session, &TPlaySession::ScoreChanged, this, &Tmainform::WordScoreStrip);
+  connect(session, &TPlaySession::WayChanged, this, &Tmainform::ApplyTexts);
   connect(session, &TPlaySession::ScoreChanged, reader, &TBoardReader::ScoreChanged);
   connect(session, &TPlaySession::BoardChanged, reader, &TBoardReader::BoardChanged);
   connect(session, &TPlaySession::WrongPickSaid, reader, &TBoardReader::SetWrongPick);
@@ -303,7 +293,8 @@ void Tmainform::PointTheWay()
 {
   // A new player's first look: where the rules are, and the practice game.
   ShapeHint1->Point(RulesBtn,
-    tr("New here? The rules show the SETs in pictures, and a practice game (%1) counts no points.").arg(ButtonKeyLabel(bkPractice)),
+    tr("New here? The rules show the SETs in pictures, and a practice game (%1) counts no points.")
+      .arg(QKeySequence(WayEntry(TWayId::Practice).Key).toString(QKeySequence::NativeText)),
     FirstPointerMs);
 }
 
@@ -362,16 +353,12 @@ void Tmainform::Resize(int width, int height)
 void Tmainform::PlaceBoardSide()
 {
   // The strip left of the cards holds the detector's panel at its top (five
-  // panel sizes high); the count of SETs goes under it and the practice and
-  // deals' buttons to the foot of the cards, centred in the strip.
+  // panel sizes high); the way's line goes under it and the ways' button to
+  // the foot of the cards, centred in the strip.
   const TBoardLayout& lay = Session->BoardOf().Layout();
   const int strip = lay.GridLeft;
   const int gridBottom = lay.GridTop + 4 * lay.CellSize;
-  // The practice button and the deals' button side by side: the strip is
-  // at least 100 pixels wide.
-  const int pair = PracticeBtn->width() + 6 + DealBtn->width();
-  PracticeBtn->move(std::max(0, (strip - pair) / 2), gridBottom - PracticeBtn->height() - lay.CellSize / 6);
-  DealBtn->move(PracticeBtn->x() + PracticeBtn->width() + 6, PracticeBtn->y());
+  WaysBtn->move(std::max(0, (strip - WaysBtn->width()) / 2), gridBottom - WaysBtn->height() - lay.CellSize / 6);
   const int top = lay.PanelTop + 5 * lay.PanelSize + 8;
   const int width = std::max(0, strip - 16);
   SetsLabel->setFixedWidth(width);
@@ -381,53 +368,20 @@ void Tmainform::PlaceBoardSide()
 
 void Tmainform::WordScoreStrip()
 {
-  // A practice game's header shows the seconds played, its label says so,
-  // and the strip left of the cards how many SETs lie on the table; the
-  // puzzle's, how many of its SETs are found.
-  const TPuzzle* puzzle = Session->PuzzleOnTable();
-  const bool practising = Session->Practising() && !puzzle;
-  const QString label = puzzle ? tr("Puzzle, seconds:") : practising ? tr("Practice, seconds:") : tr("Score:");
-  if (ScoreLabel->text() != label) {
-    ScoreLabel->setText(label);
+  // The header's label, the strip's line and what the reader hears: what
+  // the way on the table says.
+  const TWayShows shows = Session->Way().Shows();
+  if (ScoreLabel->text() != shows.Label) {
+    ScoreLabel->setText(shows.Label);
     ScoreLabel->adjustSize();
   }
-  QString line;
-  QString count;
-  if (puzzle) {
-    std::tie(count, line) = PuzzleWords(*puzzle);
-  } else if (practising) {
-    const int sets = Session->SetsOnTable();
-    count = tr("SETs on the table: %1").arg(sets);
-    line = tr("Practice, time played: %1, SETs on the table: %2").arg(TReviewPanel::Clock(Session->PracticeTime())).arg(sets);
-  }
-  // Laid out anew only when the count changes, not at every tick.
-  if (SetsLabel->text() != count) {
-    SetsLabel->setText(count);
+  // Laid out anew only when the line changes, not at every tick.
+  if (SetsLabel->text() != shows.Strip) {
+    SetsLabel->setText(shows.Strip);
     PlaceBoardSide();
   }
-  SetsLabel->setVisible(!count.isEmpty());
-  Reader->SetPracticeLine(line);
-}
-
-std::pair<QString, QString> Tmainform::PuzzleWords(const TPuzzle& puzzle) const
-{
-  // The strip's count and the reader's line: a SET found before is told, a
-  // SET found shown again is named.
-  const int found = static_cast<int>(puzzle.Found().size());
-  const int all = static_cast<int>(puzzle.Sets().size());
-  QString count = tr("SETs found: %1 of %2").arg(found).arg(all);
-  QString line = tr("Puzzle of the day, time: %1, SETs found: %2 of %3").arg(TReviewPanel::Clock(puzzle.Seconds())).arg(found).arg(all);
-  if (const std::optional<std::size_t> shown = Session->FoundOnShow()) {
-    QStringList names;
-    for (const int card : puzzle.Found()[*shown])
-      names << CardName(card, State.EasyColours());
-    count = tr("SET %1 of the %n found", nullptr, found).arg(*shown + 1);
-    line += QStringLiteral(". ") + count + QStringLiteral(": ") + names.join(QStringLiteral(", "));
-  } else if (Session->LastPuzzleStep() == psFoundBefore) {
-    count += QLatin1Char('\n') + tr("That SET is found already.");
-    line += QStringLiteral(". ") + tr("That SET is found already.");
-  }
-  return { count, line };
+  SetsLabel->setVisible(!shows.Strip.isEmpty());
+  Reader->SetWayLine(shows.Spoken);
 }
 
 void Tmainform::Timer1Timer()
@@ -471,7 +425,7 @@ void Tmainform::keyPressEvent(QKeyEvent* event)
   }
   if (IsMenuKey(key)) {
     if (HeldKeys->Pressed(*event))
-      MenuKey(key);
+      key == Qt::Key_T ? StatsShow() : void(Ways->Key(key));
     return;
   }
   if (const auto step = FrameStep(event->key()))
@@ -503,47 +457,30 @@ bool Tmainform::event(QEvent* event)
   return QWidget::event(event);
 }
 
-bool Tmainform::IsMenuKey(int key)
+bool Tmainform::IsMenuKey(int key) const
 {
-  return key == Qt::Key_T || (key >= Qt::Key_F4 && key <= Qt::Key_F7);
-}
-
-void Tmainform::MenuKey(int key)
-{
-  // The statistics, and the deals' menu's entries.
-  switch (key) {
-  case Qt::Key_T:
-    return StatsShow();
-  case Qt::Key_F4:
-    return Session->PlayDealAgain();
-  case Qt::Key_F5:
-    return PlayDealByCode();
-  case Qt::Key_F6:
-    return Session->PuzzleBtnClick();
-  default:
-    return Session->ShowFoundSet();
-  }
+  // The statistics, and the ways' and their commands' F-keys.
+  return key == Qt::Key_T || Ways->IsKey(key);
 }
 
 TImageButton* Tmainform::ButtonOf(int key) const
 {
-  TImageButton* const buttons[] = { nullptr, MixBtn, StartBtn, PauseBtn, HighScoreBtn, TipBtn, OptionBtn, InfoBtn, RulesBtn, ExitBtn, PracticeBtn,
-    DealBtn };
+  TImageButton* const buttons[] = { nullptr, MixBtn, StartBtn, PauseBtn, HighScoreBtn, TipBtn, OptionBtn, InfoBtn, RulesBtn, ExitBtn, WaysBtn };
   return buttons[key];
 }
 
 void Tmainform::ApplyTexts()
 {
   // Each button's hint, and its key for assistive technology.
-  for (int key = bkMix; key <= bkDeals; ++key) {
+  for (int key = bkMix; key <= bkWays; ++key) {
     ButtonOf(key)->SetHint(ButtonHint(TButtonKey(key)));
     ButtonOf(key)->setAccessibleDescription(ButtonKeyText(TButtonKey(key)));
   }
+  // The way on the table may have a word of its own for the Mix button.
+  if (const QString mix = Session->Way().MixHint(); !mix.isEmpty())
+    MixBtn->SetHint(mix);
+  Ways->Reword();
   ScoreLabel->setText(QString());
-  AgainAction->setText(tr("Play this deal again") + QStringLiteral("\tF4"));
-  CodeAction->setText(tr("Play a deal by its code…") + QStringLiteral("\tF5"));
-  PuzzleAction->setText(tr("Puzzle of the day") + QStringLiteral("\tF6"));
-  FoundAction->setText(tr("Show the SETs found") + QStringLiteral("\tF7"));
   Session->DrawScore();
 }
 
@@ -561,14 +498,9 @@ void Tmainform::SetLanguage(TLanguage language)
 
 void Tmainform::HighScoreBtnClick()
 {
-  ShowHighscores(0, true);
-}
-
-void Tmainform::ShowHighscores(int score, bool viewOnly)
-{
-  if (!Dialogs.HighscoreDlg)
-    return;
-  Dialogs.HighscoreDlg->ShowModal(score, viewOnly);
+  // The list of the way on the table.
+  if (Dialogs.HighscoreDlg)
+    Dialogs.HighscoreDlg->ShowList(Session->Way().BestList(), 0, true);
 }
 
 void Tmainform::OptionBtnClick()
@@ -582,17 +514,15 @@ void Tmainform::InfoBtnClick()
 {
   // During a game the information tells its deal's code.
   if (Dialogs.InfoDlg)
-    Dialogs.InfoDlg->ShowModal(Session->Record().GameState == gsOver || Session->PuzzleOnTable()
-        ? std::nullopt
-        : std::optional<std::uint64_t>(Session->Deal()));
+    Dialogs.InfoDlg->ShowModal(Session->Record().GameState == gsOver ? std::nullopt : Session->DealCode());
 }
 
 void Tmainform::PlayDealByCode()
 {
   if (!Dialogs.DealCodeDlg)
     return;
-  if (const std::optional<std::uint64_t> deal = Dialogs.DealCodeDlg->Ask())
-    Session->PlayDeal(*deal);
+  if (const std::optional<TDealCodeDlg::TChosen> chosen = Dialogs.DealCodeDlg->Ask())
+    Session->PlayDeal(chosen->Way, chosen->Deal);
 }
 
 void Tmainform::StatsShow()
@@ -617,9 +547,10 @@ int Tmainform::ShowText(int code, const QString& text)
   return Dialogs.YesNoDlg ? Dialogs.YesNoDlg->ShowText(code, text) : mrNo;
 }
 
-void Tmainform::EnterHighScore(int score)
+void Tmainform::EnterHighScore(int score, const TScoreList& list)
 {
-  ShowHighscores(score, false);
+  if (Dialogs.HighscoreDlg)
+    Dialogs.HighscoreDlg->ShowList(list, score, false);
 }
 
 void Tmainform::ShowReview(const TGameReview& game)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Random.h"
-#include "shell/PlayQuestions.h"
+#include "ways/PlayQuestions.h"
 #include "shell/ShellState.h"
 #include "toolkit/IniCtrl.h"
 
@@ -9,11 +9,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 
-class QAction;
 class QLabel;
-class QMenu;
 class QTimer;
 class TAudioBackend;
 class TBitmapList;
@@ -31,7 +28,6 @@ class TImageButton;
 class TMusicBox;
 class TOptionDlg;
 class TPlaySession;
-class TPuzzle;
 class TQtCanvas;
 class TReviewDlg;
 class TRulePictures;
@@ -41,6 +37,7 @@ class TStatsDlg;
 class TStatsStore;
 class TTextScrambler;
 class TTongueDlg;
+class TWaysMenu;
 class TYesNoDlg;
 
 // The main window: the board, the button bar and the score's label laid
@@ -77,7 +74,7 @@ public:
   // The game's questions, asked with the dialogs.
   int ShowCode(int code) override;
   int ShowText(int code, const QString& text) override;
-  void EnterHighScore(int score) override;
+  void EnterHighScore(int score, const TScoreList& list) override;
   void ShowReview(const TGameReview& game) override;
 
 protected:
@@ -116,8 +113,6 @@ private:
   void Timer1Timer();
   void StartMusic();
   void HighScoreBtnClick();
-  // The fifteen best, to look at or to enter a score.
-  void ShowHighscores(int score, bool viewOnly);
   void OptionBtnClick();
   void InfoBtnClick();
   void RulesBtnClick();
@@ -129,14 +124,12 @@ private:
   TImageButton* ButtonOf(int key) const;
   // The board's picture and its reader follow the session.
   void WireSession();
-  // The score's label, and in a practice game the count of SETs, in the
-  // language in use.
+  // The score's label, the strip's line and the screen reader's, as the
+  // way on the table words them.
   void WordScoreStrip();
-  // The puzzle's count for the strip and its line for the screen reader.
-  std::pair<QString, QString> PuzzleWords(const TPuzzle& puzzle) const;
-  static bool IsMenuKey(int key);
-  void MenuKey(int key);
-  // The count of SETs and the practice button, left of the cards.
+  // T and the ways' F-keys, which act once however long they are held.
+  bool IsMenuKey(int key) const;
+  // The way's line and the ways' button, left of the cards.
   void PlaceBoardSide();
 
   TImageButton* MixBtn = nullptr;
@@ -148,14 +141,9 @@ private:
   TImageButton* InfoBtn;
   TImageButton* RulesBtn;
   TImageButton* ExitBtn;
-  TImageButton* PracticeBtn;
-  // The deals: this one again, or one by its code.
-  TImageButton* DealBtn;
-  QMenu* DealMenu;
-  QAction* AgainAction;
-  QAction* CodeAction;
-  QAction* PuzzleAction;
-  QAction* FoundAction;
+  // The ways to play: their button and its list.
+  TImageButton* WaysBtn;
+  TWaysMenu* Ways;
   std::unique_ptr<TMusicBox> Music;
   const TDlgResources& DlgResources;
   std::unique_ptr<THelpSystem> HelpSystem;

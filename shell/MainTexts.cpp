@@ -1,43 +1,18 @@
 #include "shell/MainTexts.h"
 
-#include "shell/ReviewPanel.h"
-
 #include "game/DealCode.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
-QString GameMessageText(TGameMessage message)
+QString DealLine(std::uint64_t deal, char way)
 {
-  switch (message) {
-  case gmNoMoreSet:
-    return QCoreApplication::translate("MainTexts", "No more SET possible.\rYou are at the end.");
-  case gmNoSetOnTable:
-    return QCoreApplication::translate("MainTexts", "No SET in the deck. Shall I mix up the deck?");
-  }
-  return QString();
+  return DealLine(QString::fromStdString(DealCodeText(deal, way)));
 }
 
-QString PracticeOverText(bool allTaken, int cardsLeft, int seconds)
+QString DealLine(const QString& code)
 {
-  const QString time = TReviewPanel::Clock(seconds);
-  if (allTaken)
-    return QCoreApplication::translate("MainTexts", "Practice over: all cards taken in %1.").arg(time);
-  return QCoreApplication::translate("MainTexts", "Practice over: no SET left, %n cards still in play.\rTime: %1.", nullptr, cardsLeft)
-    .arg(time);
-}
-
-QString PuzzleSolvedText(int seconds, int hints, int run)
-{
-  return QCoreApplication::translate("MainTexts", "Puzzle of the day solved: all 8 SETs in %1.\rHints: %2, days in a row: %3.")
-    .arg(TReviewPanel::Clock(seconds))
-    .arg(hints)
-    .arg(run);
-}
-
-QString DealLine(std::uint64_t deal)
-{
-  return QCoreApplication::translate("MainTexts", "Deal %1", "a deal code follows").arg(QString::fromStdString(DealCodeText(deal)));
+  return QCoreApplication::translate("MainTexts", "Deal %1", "a deal code follows").arg(code);
 }
 
 void MakeCopyable(QLabel* label)
@@ -68,10 +43,8 @@ QString ButtonHint(TButtonKey button)
     return QCoreApplication::translate("MainTexts", "What's to do here?");
   case bkExit:
     return QCoreApplication::translate("MainTexts", "I have enough!");
-  case bkDeals:
-    return QCoreApplication::translate("MainTexts", "I want a deal again, or today's puzzle.");
-  case bkPractice:
-    return QCoreApplication::translate("MainTexts", "I want to practise: no points, free hints.");
+  case bkWays:
+    return QCoreApplication::translate("MainTexts", "I want to play another way.");
   case bkNone:
     break;
   }

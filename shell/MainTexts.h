@@ -12,16 +12,10 @@ class QLabel;
 // The texts of the main window and of the game played in it, in the
 // language in use.
 
-// The game's own messages.
-QString GameMessageText(TGameMessage message);
-// A practice game's end: all cards taken, or no SET left with cards still
-// in play; and the time it took.
-QString PracticeOverText(bool allTaken, int cardsLeft, int seconds);
-// The puzzle of the day solved: its time, the hints it took and the days
-// in a row.
-QString PuzzleSolvedText(int seconds, int hints, int run);
-// A game's deal code as the windows show it: "Deal 63YVM-6W1AZ-T7TF".
-QString DealLine(std::uint64_t deal);
+// A game's deal code as the windows show it: "Deal 63YVM-6W1AZ-T7TF"; a
+// way's letter before the code ("Deal J-63YVM-6W1AZ-T7TF").
+QString DealLine(std::uint64_t deal, char way = 0);
+QString DealLine(const QString& code);
 // Makes a label show its text as plain text that can be selected and
 // copied, with the mouse or the keys.
 void MakeCopyable(QLabel* label);

@@ -2,21 +2,18 @@
 
 #include "board/Board.h"
 #include "game/CardCode.h"
-#include "game/DailyPuzzle.h"
+#include "game/DealCode.h"
 #include "game/Game.h"
-#include "game/SetFinder.h"
 #include "scores/StatsStore.h"
-#include "shell/MainTexts.h"
-#include "shell/PlayQuestions.h"
+#include "shell/CardNames.h"
+#include "shell/ReviewPanel.h"
 #include "shell/ShellState.h"
 #include "sound/Audio.h"
+#include "ways/PlayQuestions.h"
+#include "ways/PlayWay.h"
+#include "ways/ReplayWay.h"
 
 #include <algorithm>
-
-namespace {
-// How long a SET found in the puzzle shows when asked for.
-constexpr int FoundShowMs = 2500;
-} // namespace
 
 template <typename TStep>
 void TPlaySession::Play(TStep step)
@@ -36,12 +33,17 @@ TPlaySession::TPlaySession(TCanvas& canvas, const TShellState& state, TAudioBack
   , Random(seed)
   , Game(std::make_unique<TGame>(*this, Source))
   , Board(std::make_unique<TBoard>(canvas, *Game, state))
+  , OnTable(WayEntry(TWayId::Normal).Make(Place()))
 {
-  FoundTimer.setSingleShot(true);
-  connect(&FoundTimer, &QTimer::timeout, this, &TPlaySession::HideFoundSet);
 }
 
 TPlaySession::~TPlaySession() = default;
+
+TWayPlace TPlaySession::Place()
+{
+  return { *Game, *this, Questions, Stats, Source, [this](int card) { return CardName(card, State.EasyColours()); },
+    [](int seconds) { return TReviewPanel::Clock(seconds); }, [this] { return Today(); } };
+}
 
 const TGameRecord& TPlaySession::Record() const
 {
@@ -54,11 +56,20 @@ QRect TPlaySession::CellRect(TSlot slot) const
   return QRect(cell.Left, cell.Top, cell.Size, cell.Size);
 }
 
+std::optional<QString> TPlaySession::DealCode() const
+{
+  const std::optional<std::uint64_t> dealt = OnTable->DealtAt();
+  if (!dealt)
+    return std::nullopt;
+  return QString::fromStdString(DealCodeText(*dealt, WayEntry(OnTableId).Prefix));
+}
+
 void TPlaySession::NewGame()
 {
-  Dealt.Deal = Random.Position();
+  LastDealt = { TWayId::Normal, Random.Position() };
+  OnTable->DealtFirst(LastDealt.Position);
   Game->NewGame();
-  Recorder.Observe(Game->Record(), State.DetectorOn);
+  Recorder.Observe(Game->Record(), State.DetectorOn, Game->DealRule().Count);
 }
 
 void TPlaySession::Resize(int width, int height)
@@ -75,24 +86,13 @@ void TPlaySession::BoardMouseDown(int x, int y)
 
 void TPlaySession::Press(std::optional<TSlot> slot)
 {
-  if (!Puzzle) {
-    Play([&] { Game->MouseDown(slot); });
-    return;
-  }
-  HideFoundSet();
-  PuzzleStepDone = Puzzle->MouseDown(slot);
-  if (PuzzleStepDone == psFound || PuzzleStepDone == psSolved)
-    KeepPuzzle();
-  // Said in the strip (the count, a SET found before) and to the reader.
-  DrawScore();
-  if (PuzzleStepDone == psSolved)
-    Questions.ShowText(mcOwnText, PuzzleSolvedText(Puzzle->Seconds(), Puzzle->Hints(), Stats.Daily().Figures(PuzzleDay).Run));
+  Play([&] { OnTable->Press(slot); });
 }
 
 void TPlaySession::BoardMouseMove(int x, int y)
 {
   HideKeyFrame();
-  Game->MouseMove(Board->PointToSlot(x, y));
+  OnTable->Hover(Board->PointToSlot(x, y));
 }
 
 void TPlaySession::PressSlot(TSlot slot)
@@ -117,7 +117,7 @@ void TPlaySession::MoveKeyFrame(int columns, int rows)
     slot.Row = std::clamp(slot.Row + rows, 0, GridSize - 1);
   }
   ShowKeyFrame(slot);
-  Game->MouseMove(slot);
+  OnTable->Hover(slot);
 }
 
 void TPlaySession::PickKeyFrame()
@@ -145,198 +145,129 @@ void TPlaySession::HideKeyFrame()
 
 void TPlaySession::MixBtnClick()
 {
-  // The puzzle's cards stay as they lie.
-  if (Puzzle)
-    return;
-  Play([this] { Game->MixBtnClick(); });
+  Play([this] { OnTable->Mix(); });
 }
 
 void TPlaySession::StartBtnClick()
 {
-  StartGame(false);
+  Choose(Rocket);
 }
 
-void TPlaySession::PracticeBtnClick()
+void TPlaySession::Choose(TWayId id)
 {
-  StartGame(true);
+  const TWayEntry& entry = WayEntry(id);
+  if (!entry.Make)
+    return;
+  if (id == OnTableId && OnTable->StaysWhenChosenAgain())
+    return;
+  PutOnTable(entry.Make(Place()), id, std::nullopt);
 }
 
 void TPlaySession::PlayDealAgain()
 {
-  PlayDeal(Dealt.Deal);
+  PlayDeal(LastDealt.Way, LastDealt.Position);
 }
 
-void TPlaySession::PlayDeal(std::uint64_t deal)
+void TPlaySession::PlayDeal(TWayId id, std::uint64_t deal)
 {
-  StartGame(false, deal);
+  const TWayEntry& entry = WayEntry(id);
+  if (!entry.Make)
+    return;
+  PutOnTable(std::make_unique<TReplayWay>(Place(), entry.Make(Place()), deal), id, deal);
 }
 
-void TPlaySession::StartGame(bool practice, std::optional<std::uint64_t> deal)
+void TPlaySession::PutOnTable(std::unique_ptr<TPlayWay> next, TWayId id, std::optional<std::uint64_t> from)
 {
-  LeavePuzzle();
-  Play([this, practice, deal] {
-    // A new game draws its deck from the random source; a game kept (the
-    // player answered No) draws nothing, and the source stays as it was.
-    const std::optional<TPcgRandom> kept = Source.Replay;
-    Source.Replay = deal ? std::optional<TPcgRandom>(TPcgRandom::AtPosition(*deal)) : std::nullopt;
-    const std::uint64_t before = Source.Position();
-    Game->StartBtnClick();
-    if (Source.Position() == before) {
-      Source.Replay = kept;
+  // A way left without a question keeps its progress, and the next game is
+  // dealt without one and accounted afresh.
+  if (!OnTable->AsksBeforeLeaving()) {
+    OnTable->Leave();
+    Game->Record().GameState = gsOver;
+    Recorder = TGameRecorder();
+  }
+  const bool replay = from.has_value();
+  Play([&] {
+    if (!next->Deal(from))
       return;
+    // A way with an account of its own (the puzzle) counts the game it
+    // took the table from as left now.
+    if (!next->Accounted() && OnTable->Accounted())
+      if (const std::optional<TGameReview> left = Recorder.Abandon())
+        OnTable->Keep(*left);
+    Before = std::exchange(OnTable, std::move(next));
+    BeforeId = std::exchange(OnTableId, id);
+    if (!replay && WayEntry(id).Repeated)
+      Rocket = id;
+    // A way whose codes have no letter of their own (the practice game) is
+    // dealt again as the normal game.
+    if (const std::optional<std::uint64_t> dealt = OnTable->DealtAt())
+      LastDealt = { WayOfPrefix(WayEntry(id).Prefix).value_or(TWayId::Normal), *dealt };
+    if (WrongPick.Remembered()) {
+      WrongPick.Forget();
+      emit WrongPickSaid(QString());
     }
-    DealtBefore = Dealt;
-    Dealt = TDealt { practice, deal.has_value(), before };
-    PracticeSeconds = 0;
+    emit WayChanged();
     DrawScore();
   });
 }
 
-void TPlaySession::PuzzleBtnClick()
+void TPlaySession::Act(int key)
 {
-  const QDate today = Today();
-  if (Puzzle && PuzzleDay == today)
-    return;
-  const TGameRecord& record = Game->Record();
-  if (!Puzzle) {
-    // As Start: nothing during a pause, and a game under way only after Yes.
-    if (record.GameState == gsPaused || (record.GameState == gsRunning && Questions.ShowCode(mcGiveUpGame) == mrNo))
-      return;
-    if (const std::optional<TGameReview> left = Recorder.Abandon(); left && !Dealt.Practice && !Dealt.Replayed)
-      Stats.Add(*left);
-  }
-  KeepPuzzle(); // yesterday's, when the date turned under it
-  Puzzle = std::make_unique<TPuzzle>(*this, Game->Record());
-  PuzzleDay = today;
-  PuzzleStepDone = psNone;
-  const TDailyPuzzle puzzle = DailyPuzzle(today.year(), today.month(), today.day());
-  const TDailyProgress progress = Stats.Daily().Progress(today, puzzle.Sets);
-  WrongPick.Forget();
-  emit WrongPickSaid(QString());
-  Puzzle->Begin(puzzle, progress.Found, progress.Seconds, progress.Hints);
-}
-
-void TPlaySession::ShowFoundSet()
-{
-  if (!Puzzle || Puzzle->Found().empty() || Game->Record().GameState == gsPaused)
-    return;
-  FoundShown = FoundShown ? (*FoundShown + 1) % Puzzle->Found().size() : 0;
-  Puzzle->ShowFound(*FoundShown);
-  FoundTimer.start(FoundShowMs);
-  DrawScore();
-}
-
-void TPlaySession::HideFoundSet()
-{
-  FoundTimer.stop();
-  if (!FoundShown)
-    return;
-  FoundShown.reset();
-  if (Puzzle)
-    Puzzle->HideMarks();
-  DrawScore();
-}
-
-void TPlaySession::KeepPuzzle()
-{
-  if (Puzzle)
-    Stats.Daily().Keep(PuzzleDay, Puzzle->Sets(), TDailyProgress { Puzzle->Found(), Puzzle->Seconds(), Puzzle->Hints() });
-}
-
-void TPlaySession::LeavePuzzle()
-{
-  if (!Puzzle)
-    return;
-  HideFoundSet();
-  KeepPuzzle();
-  // The next game is dealt without a question and accounted afresh.
-  Game->Record().GameState = gsOver;
-  Puzzle.reset();
-  PuzzleStepDone = psNone;
-  Recorder = TGameRecorder();
-}
-
-int TPlaySession::SetsOnTable() const
-{
-  return ::SetsOnTable(Game->Record());
+  OnTable->Act(key);
 }
 
 void TPlaySession::PauseBtnClick()
 {
-  Play([this] { Game->PauseBtnClick(); });
+  Play([this] { OnTable->Pause(); });
 }
 
 void TPlaySession::TipBtnMouseDown()
 {
-  HideFoundSet();
-  if (Puzzle)
-    Puzzle->TipBtnMouseDown();
-  else
-    Play([this] { Game->TipBtnMouseDown(); });
+  Play([this] { OnTable->TipDown(); });
 }
 
 void TPlaySession::TipBtnMouseUp()
 {
-  if (Puzzle)
-    Puzzle->TipBtnMouseUp();
-  else
-    Game->TipBtnMouseUp();
+  OnTable->TipUp();
 }
 
 void TPlaySession::Timer1Timer()
 {
-  if (Puzzle) {
-    Puzzle->Timer1Timer();
-    return;
-  }
-  Play([this] {
-    // A practice game's clock counts the seconds played, not the penalties
-    // a Mix puts on the game's clock.
-    const std::int32_t before = Game->Record().TimeTicks;
-    Game->Timer1Timer();
-    if (Dealt.Practice && Game->Record().TimeTicks == before + 1) {
-      ++PracticeSeconds;
-      DrawScore();
-    }
-  });
+  Play([this] { OnTable->Tick(); });
 }
 
 void TPlaySession::Abandon()
 {
-  if (Puzzle) {
-    KeepPuzzle();
+  if (!OnTable->Accounted()) {
+    OnTable->Quit();
     return;
   }
-  if (const std::optional<TGameReview> left = Recorder.Abandon(); left && !Dealt.Practice && !Dealt.Replayed)
-    Stats.Add(*left);
+  if (const std::optional<TGameReview> left = Recorder.Abandon())
+    OnTable->Keep(*left);
 }
 
 void TPlaySession::Recorded()
 {
-  // The puzzle is no game: it has its own account.
-  if (Puzzle)
+  // A way with an account of its own is no concern of the recorder's.
+  if (!OnTable->Accounted()) {
+    Before.reset();
     return;
-  Recorder.Observe(Game->Record(), State.DetectorOn);
-  // A tick inside the end's messages waits for the step that ended the game.
+  }
+  Recorder.Observe(Game->Record(), State.DetectorOn, Game->DealRule().Count);
+  // A tick inside the end's messages waits for the step that ended it.
   if (Playing > 0)
     return;
   const std::optional<TGameReview> ended = Recorder.TakeEnded();
-  // What ended is the game before the latest deal (abandoned by it) or the
-  // game on the table (played to its end); a practice game counts nowhere,
-  // a deal played again only as the last game.
-  const TDealt kind = DealtBefore.value_or(Dealt);
-  DealtBefore.reset();
-  if (!ended || kind.Practice)
+  // What ended is the game before the latest deal (left for it) or the game
+  // on the table (played to its end).
+  const std::unique_ptr<TPlayWay> before = std::move(Before);
+  TPlayWay& kind = before ? *before : *OnTable;
+  if (!ended)
     return;
   TGameReview game = *ended;
-  game.Deal = kind.Deal;
-  game.Replayed = kind.Replayed;
-  if (kind.Replayed)
-    Stats.KeepLast(game);
-  else
-    Stats.Add(game);
-  if (game.Finished() && Stats.ShowReview())
-    Questions.ShowReview(game);
+  game.Deal = kind.DealtAt();
+  game.WayLetter = WayEntry(before ? BeforeId : OnTableId).Prefix;
+  kind.Keep(game);
 }
 
 void TPlaySession::RedrawSlot(int col, int row)
@@ -351,7 +282,7 @@ void TPlaySession::KeepWrongPick()
   if (!WrongPick.Remembered())
     return;
   const TGameRecord& record = Game->Record();
-  if (WrongPick.Holds(record) && ExplainsWrongPicks()) {
+  if (WrongPick.Holds(record) && OnTable->ExplainsWrongPicks(State.DetectorOn)) {
     if (record.GameState == gsRunning)
       Board->ShowVerdict(WrongPick.Match());
     return;
@@ -372,16 +303,9 @@ void TPlaySession::RepaintBoard()
   emit BoardChanged();
 }
 
-bool TPlaySession::ExplainsWrongPicks() const
-{
-  return Dealt.Practice || Puzzle || State.DetectorOn;
-}
-
 void TPlaySession::DrawScore()
 {
-  Board->ShowFigure(Puzzle ? std::optional<int>(Puzzle->Seconds())
-      : Dealt.Practice    ? std::optional<int>(PracticeSeconds)
-                          : std::nullopt);
+  Board->ShowFigure(OnTable->Figure());
   Board->DrawScore();
   emit ScoreLabelMoved(Board->ScoreLabelLeft());
   emit ScoreChanged();
@@ -400,8 +324,8 @@ void TPlaySession::ClearDetector()
 
 void TPlaySession::PlayEffect(int effect)
 {
-  // A refused pick: with the detector on, the strip tells why.
-  if (effect == efNotASet && ExplainsWrongPicks()) {
+  // A refused pick: where the way explains it, the strip tells why.
+  if (effect == efNotASet && OnTable->ExplainsWrongPicks(State.DetectorOn)) {
     WrongPick.Noticed(Game->Record());
     emit WrongPickSaid(TWrongPick::Said(WrongPick.Match()));
     KeepWrongPick();
@@ -413,28 +337,17 @@ void TPlaySession::PlayEffect(int effect)
 
 int TPlaySession::ShowCode(int code)
 {
-  if (Dealt.Practice && code == mcGameWon)
-    return PracticeOver(true);
-  return Questions.ShowCode(code);
+  return OnTable->ShowCode(code);
 }
 
 int TPlaySession::ShowText(int code, TGameMessage message)
 {
-  if (Dealt.Practice && message == gmNoMoreSet)
-    return PracticeOver(false);
-  return Questions.ShowText(code, GameMessageText(message));
-}
-
-int TPlaySession::PracticeOver(bool allTaken)
-{
-  return Questions.ShowText(mcOwnText, PracticeOverText(allTaken, CardCount - Game->Record().TakenCount, PracticeSeconds));
+  return OnTable->ShowText(code, message);
 }
 
 void TPlaySession::EnterHighScore(int score)
 {
-  // A practice game or a deal played again enters no list.
-  if (!Dealt.Practice && !Dealt.Replayed)
-    Questions.EnterHighScore(score);
+  OnTable->EnterHighScore(score);
 }
 
 bool TPlaySession::DetectorOn() const

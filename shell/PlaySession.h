@@ -2,15 +2,14 @@
 
 #include "game/GameHost.h"
 #include "game/GameRecord.h"
-#include "game/Puzzle.h"
 #include "game/Random.h"
 #include "scores/GameRecorder.h"
 #include "shell/WrongPick.h"
+#include "ways/WayList.h"
 
 #include <QDate>
 #include <QObject>
 #include <QRect>
-#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -22,16 +21,19 @@ class TBoard;
 class TCanvas;
 class TGame;
 class TPlayQuestions;
+class TPlayWay;
 struct TShellState;
 class TStatsStore;
+struct TWayPlace;
 
-// One game's life, from the deal to the end: the random source, the game,
-// the board it is painted on, the account of it, the reason of a refused
-// pick and the keyboard's frame over the cards. It carries out what the game
-// asks of its host: it paints through the board, sounds through the audio
-// layer, asks through the window's dialogs (TPlayQuestions), and tells the
-// window and the screen reader what changed by its signals. The window
-// hands it every step of the player's.
+// One game's life, from the deal to the end: the random source, the table's
+// game, the board it is painted on, the account of it, the reason of a
+// refused pick, the keyboard's frame over the cards, and the way to play on
+// the table, which rules the game's steps, its words and what it keeps. The
+// session carries out what the game asks of its host: it paints through the
+// board, sounds through the audio layer, passes the game's questions to the
+// way, and tells the window and the screen reader what changed by its
+// signals. The window hands it every step of the player's.
 class TPlaySession final : public QObject, public TGameHost {
   Q_OBJECT
 
@@ -43,9 +45,15 @@ public:
   TGame& GameOf() { return *Game; }
   const TGameRecord& Record() const;
   TBoard& BoardOf() { return *Board; }
-  // Where the random source stood when the game on the table was dealt:
-  // with the same steps it deals the same game again.
-  std::uint64_t Deal() const { return Dealt.Deal; }
+  // The way on the table: what the window shows of it comes from there.
+  const TPlayWay& Way() const { return *OnTable; }
+  // Where the random source stood when the game on the table was dealt
+  // (or, for a game dealt otherwise, the last one): with the same steps it
+  // deals the same game again.
+  std::uint64_t Deal() const { return LastDealt.Position; }
+  // The code of the game on the table, its way's letter before it; none
+  // for a game without one.
+  std::optional<QString> DealCode() const;
   // The game being played, as accounted so far.
   const TGameReview& Account() const { return Recorder.Current(); }
 
@@ -65,46 +73,27 @@ public:
   void MoveKeyFrame(int columns, int rows);
   void PickKeyFrame();
   void MixBtnClick();
+  // Deals the way last chosen that the rocket deals again (the normal game
+  // unless another was chosen), after the question when a game runs.
   void StartBtnClick();
-  // A practice game, dealt as a new game is (after the same question when a
-  // game runs): it is never scored; the header shows the seconds played,
-  // hints and Mixes cost nothing, every wrong pick is explained, it ends
-  // with a message of its own, and nothing of it is stored. Start deals a
-  // normal game again.
-  void PracticeBtnClick();
-  bool Practising() const { return Dealt.Practice; }
-  // The deal on the table or the last one, dealt anew from where it began;
-  // or a deal given by its code. After the same question as Start; the game
-  // enters no list and no lifetime figure, and Start deals from the one
-  // generator again.
-  void PlayDealAgain();
-  void PlayDeal(std::uint64_t deal);
-  bool Replaying() const { return Dealt.Replayed; }
-  // The puzzle of the day, after the same question as Start when a game
-  // runs: today's sixteen cards with what was found of them before. Found
-  // SETs stay on the table; the day's progress is kept at every SET found
-  // and when the puzzle is left. Start, the practice game and the deals
-  // leave it without a question.
-  void PuzzleBtnClick();
-  // The puzzle on the table, or none.
-  const TPuzzle* PuzzleOnTable() const { return Puzzle.get(); }
-  // Shows the next SET found in the puzzle, its cards marked for a while;
-  // and which one shows, if one does.
-  void ShowFoundSet();
-  std::optional<std::size_t> FoundOnShow() const { return FoundShown; }
-  // What the last pick in the puzzle came to.
-  TPuzzleStep LastPuzzleStep() const { return PuzzleStepDone; }
-  // The calendar day; tests set their own.
-  std::function<QDate()> Today = [] { return QDate::currentDate(); };
-  // How many SETs lie on the table.
-  int SetsOnTable() const;
-  // The seconds a practice game has been played.
-  int PracticeTime() const { return PracticeSeconds; }
   void PauseBtnClick();
   void TipBtnMouseDown();
   void TipBtnMouseUp();
   void Timer1Timer();
-  // The program ends: a game begun and not ended counts as abandoned.
+  // A way from the list, dealt after the same question as Start.
+  void Choose(TWayId way);
+  // The deal on the table or the last one, dealt anew from where it began
+  // in its way; or a deal given by its code. After the same question as
+  // Start; the game enters no list and no lifetime figure, and the one
+  // generator deals on as if it had not been.
+  void PlayDealAgain();
+  void PlayDeal(TWayId way, std::uint64_t deal);
+  // A command that the way on the table offers (by its key).
+  void Act(int key);
+  // The calendar day; tests set their own.
+  std::function<QDate()> Today = [] { return QDate::currentDate(); };
+  // The program ends: a game begun and not ended counts as abandoned, and
+  // the way keeps what it keeps.
   void Abandon();
 
   // The outward calls of the game.
@@ -124,6 +113,8 @@ signals:
   void ScoreChanged();
   // The whole board was drawn anew (a pause hides the cards, a new game).
   void BoardChanged();
+  // Another way took the table.
+  void WayChanged();
   // Where the score's label belongs, after the score was drawn.
   void ScoreLabelMoved(int left);
   // Why the three picked cards are no SET; empty once they are not.
@@ -135,32 +126,23 @@ signals:
   void KeyFrameHidden();
 
 private:
-  // Hands a step to the game, then lets the recorder look at what it did.
+  // Hands a step to the way, then lets the recorder look at what it did.
   template <typename TStep> void Play(TStep step);
-  // The recorder looks at the game; a game that has ended since is added to
-  // the figures, and one played to its end is reviewed, once the step that
-  // ended it (with its messages and the high-score entry) is over.
+  // The recorder looks at the game; a game that has ended since is kept by
+  // its way, once the step that ended it (with its messages and the
+  // high-score entry) is over.
   void Recorded();
   void ShowKeyFrame(TSlot slot);
   void HideKeyFrame();
   // The reason of a refused pick stays in the strip while its three cards
   // stay picked, and goes with them.
   void KeepWrongPick();
-  // A practice game explains every wrong pick; a normal one with the
-  // detector on.
-  bool ExplainsWrongPicks() const;
-  // Deals a new game (after the game's question when one runs), a
-  // practice game or a normal one.
-  void StartGame(bool practice, std::optional<std::uint64_t> deal = std::nullopt);
-  // A practice game's end, worded in its own message.
-  int PracticeOver(bool allTaken);
-  // A press on a card, or beside the cards, in the game or the puzzle.
   void Press(std::optional<TSlot> slot);
-  // Keeps the puzzle's progress for its day.
-  void KeepPuzzle();
-  // Leaves the puzzle (its progress kept) for a game dealt next.
-  void LeavePuzzle();
-  void HideFoundSet();
+  TWayPlace Place();
+  // Deals the next way on the table (after the question, when the game on
+  // the table asks it): the way chosen from the list, or one that plays a
+  // deal again.
+  void PutOnTable(std::unique_ptr<TPlayWay> next, TWayId id, std::optional<std::uint64_t> from);
 
   const TShellState& State;
   TAudioBackend& Audio;
@@ -174,22 +156,18 @@ private:
   TWrongPick WrongPick;
   std::optional<TSlot> KeyFrameSlot;
   int Playing = 0; // steps of the game under way
-  // What kind of game a deal began: a practice game counts nowhere, a deal
-  // played again enters no list and no lifetime figure.
+  std::unique_ptr<TPlayWay> OnTable;
+  TWayId OnTableId = TWayId::Normal;
+  // The way before the latest deal, while the recorder may still report its
+  // game; set by a deal, cleared once looked at.
+  std::unique_ptr<TPlayWay> Before;
+  TWayId BeforeId = TWayId::Normal;
+  // What the rocket deals.
+  TWayId Rocket = TWayId::Normal;
+  // The last game dealt with a code: its way and where the source stood.
   struct TDealt {
-    bool Practice = false;
-    bool Replayed = false;
-    std::uint64_t Deal = 0; // where the source stood
+    TWayId Way = TWayId::Normal;
+    std::uint64_t Position = 0;
   };
-  TDealt Dealt; // the game on the table
-  // The game before the latest deal, while the recorder may still report
-  // it; set by a deal, cleared once looked at.
-  std::optional<TDealt> DealtBefore;
-  int PracticeSeconds = 0;
-  // The puzzle of the day while it is on the table, and its day.
-  std::unique_ptr<TPuzzle> Puzzle;
-  QDate PuzzleDay;
-  TPuzzleStep PuzzleStepDone = psNone;
-  std::optional<std::size_t> FoundShown;
-  QTimer FoundTimer;
+  TDealt LastDealt;
 };

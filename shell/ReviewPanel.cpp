@@ -110,7 +110,7 @@ void TReviewPanel::SetReview(const TGameReview& review, bool easyColours)
     for (const int code : review.Sets[*slowest].Cards)
       cards << CardName(code, easyColours);
   Cards->setAccessibleName(cards.join(QStringLiteral(", ")));
-  const QString deal = review.Deal ? DealLine(*review.Deal) : QString();
+  const QString deal = review.Deal ? DealLine(*review.Deal, review.WayLetter) : QString();
   DealText->setText(deal);
   DealText->setAccessibleName(deal);
   Chart->SetGame(review.SetSeconds(), review.BreakEvenSeconds());

@@ -48,6 +48,15 @@ const TRuleExample SetExamples[] = {
     { Card(0, 1, 0, 2), Card(1, 2, 1, 2), Card(2, 0, 2, 0) } },
 };
 
+// The beginner's deck: a SET of its cards, all solid, and three that are
+// none.
+const TRuleExample BeginnerSets[] = {
+  { "beginner-set", QT_TRANSLATE_NOOP("TRulePictures", "A SET of the beginner's deck: every card is solid; colour, shape and number differ."),
+    { Card(0, 0, 1, 0), Card(1, 1, 1, 1), Card(2, 2, 1, 2) } },
+  { "beginner-no-set", QT_TRANSLATE_NOOP("TRulePictures", "No SET: two cards have the same number of symbols, the third has another."),
+    { Card(0, 1, 1, 0), Card(1, 1, 1, 0), Card(2, 1, 1, 1) } },
+};
+
 // The worked example: two attributes alike (shape, fill), two different.
 constexpr int ScoreCodes[3] = { Card(0, 1, 1, 0), Card(1, 1, 1, 1), Card(2, 1, 1, 2) };
 
@@ -88,6 +97,11 @@ std::span<const TRuleExample> TRulePictures::Examples()
   return SetExamples;
 }
 
+std::span<const TRuleExample> TRulePictures::BeginnerExamples()
+{
+  return BeginnerSets;
+}
+
 QImage TRulePictures::Cards(const int (&codes)[3], bool easyColours, qreal density) const
 {
   QImage image = Surface(3 * CardCell, CardCell, density);
@@ -99,16 +113,16 @@ QImage TRulePictures::Cards(const int (&codes)[3], bool easyColours, qreal densi
 
 QImage TRulePictures::ButtonBar(qreal density) const
 {
-  // The bar's two groups as the window shows them; under them the practice
-  // and deals' buttons that stand left of the cards. Two rows keep the
-  // picture narrower than the rules' window.
+  // The bar's two groups as the window shows them; under them the ways'
+  // button that stands left of the cards. Two rows keep the picture
+  // narrower than the rules' window.
   static const struct {
     const char* Name;
     TButtonKey Key;
     int Group;
   } Bar[] = { { "MixBtn", bkMix, 0 }, { "StartBtn", bkStart, 0 }, { "PauseBtn", bkPause, 0 }, { "HighScoreBtn", bkHighScore, 0 },
     { "TipBtn", bkTip, 0 }, { "OptionBtn", bkOptions, 1 }, { "InfoBtn", bkInfo, 1 }, { "RulesBtn", bkRules, 1 },
-    { "ExitBtn", bkExit, 1 }, { "PracticeBtn", bkPractice, 2 }, { "DealBtn", bkDeals, 2 } };
+    { "ExitBtn", bkExit, 1 }, { "WaysBtn", bkWays, 2 } };
   constexpr int BarButtons = 9;
   constexpr int RowHeight = 50 + KeyLine + 4;
   QImage image = Surface(BarButtons * FacePitch + GroupGap, 2 * RowHeight, density);
@@ -158,6 +172,15 @@ QString TRulePictures::Sets(QTextDocument& document, bool easyColours, qreal den
   return html;
 }
 
+QString TRulePictures::Beginner(QTextDocument& document, bool easyColours, qreal density) const
+{
+  QString html;
+  for (const TRuleExample& example : BeginnerSets)
+    html += Example(document, QString::fromLatin1(example.Name), Cards(example.Codes, easyColours, density), tr(example.Text),
+      example.Codes, easyColours);
+  return html;
+}
+
 QString TRulePictures::Score(QTextDocument& document, bool easyColours, qreal density) const
 {
   const int card = PointsOf(1, 0);
@@ -187,7 +210,7 @@ QString TRulePictures::Buttons(QTextDocument& document, qreal density) const
   const QUrl url(QStringLiteral("pictures:buttons"));
   const QImage bar = ButtonBar(density);
   document.addResource(QTextDocument::ImageResource, url, bar);
-  const QString text = tr("The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.");
+  const QString text = tr("The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.");
   const QSizeF size = bar.deviceIndependentSize();
   return QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\"><br>%4</p>\n")
     .arg(url.toString())
@@ -206,6 +229,7 @@ QString TRulePictures::Expand(const QString& topic, QTextDocument& document, boo
     { "<!--pictures:sets-->", [&] { return Sets(document, easyColours, density); } },
     { "<!--pictures:score-->", [&] { return Score(document, easyColours, density); } },
     { "<!--pictures:buttons-->", [&] { return Buttons(document, density); } },
+    { "<!--pictures:beginner-->", [&] { return Beginner(document, easyColours, density); } },
   };
   for (const auto& group : groups) {
     const QString mark = QString::fromLatin1(group.Mark);

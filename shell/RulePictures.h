@@ -36,8 +36,10 @@ public:
   // named are those of the palette in use.
   QString Expand(const QString& topic, QTextDocument& document, bool easyColours, qreal density) const;
 
-  // The examples of what is a SET and what is not, in their order.
+  // The examples of what is a SET and what is not, in their order; and the
+  // beginner's deck's.
   static std::span<const TRuleExample> Examples();
+  static std::span<const TRuleExample> BeginnerExamples();
 
   // Three cards side by side, as the board paints them.
   QImage Cards(const int (&codes)[3], bool easyColours, qreal density) const;
@@ -46,6 +48,7 @@ public:
 
 private:
   QString Sets(QTextDocument& document, bool easyColours, qreal density) const;
+  QString Beginner(QTextDocument& document, bool easyColours, qreal density) const;
   QString Score(QTextDocument& document, bool easyColours, qreal density) const;
   QString Buttons(QTextDocument& document, qreal density) const;
   // An image in the document with the line that names its cards under it.

@@ -6,28 +6,40 @@
 #include "shell/ShellState.h"
 #include "toolkit/BackPanel.h"
 #include "toolkit/ImageButton.h"
+#include "ways/WayList.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
 namespace {
 // The lifetime figures' panel: two columns, the games' counts and the
-// bests, each a figure to a row.
+// bests, each a figure to a row; under them a row for each way that keeps
+// figures of its own.
 constexpr int FigureRows = 6;
 constexpr int LifetimeTop = 48;
-constexpr int LastTop = LifetimeTop + 13 + 19 * FigureRows + 3;
+int WayRows()
+{
+  return static_cast<int>(WaySections().size());
+}
+int LastTop()
+{
+  return LifetimeTop + 13 + 19 * (FigureRows + WayRows()) + 3;
+}
 // What grew with the rows, below the figures.
-constexpr int Grown = LastTop - 140;
+int Grown()
+{
+  return LastTop() - 140;
+}
 } // namespace
 
 TStatsDlg::TStatsDlg(QWidget* mainform, const TDlgResources& resources, const TBitmapList& bitmaps, const TShellState& state, TStatsStore& stats)
-  : TFramedDialog(mainform, resources.DialogArt(), 600, 489 + Grown)
+  : TFramedDialog(mainform, resources.DialogArt(), 600, 489 + Grown())
   , State(state)
   , Stats(stats)
 {
   setObjectName(QStringLiteral("StatsDlg"));
   Title = TitlePanel(12, 12, 576);
-  TBackPanel* lifetime = InnerPanel(12, LifetimeTop, 576, 13 + 19 * FigureRows);
+  TBackPanel* lifetime = InnerPanel(12, LifetimeTop, 576, 13 + 19 * (FigureRows + WayRows()));
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(14);
   const char* names[2][FigureRows] = { { "played", "abandoned", "sets", "seconds", "hints", "mixes" },
@@ -39,15 +51,21 @@ TStatsDlg::TStatsDlg(QWidget* mainform, const TDlgResources& resources, const TB
       label->setObjectName(QString::fromLatin1(names[column][row]));
       Figures[label->objectName()] = label;
     }
-  TBackPanel* last = InnerPanel(12, LastTop, 576, 24 + TReviewPanel::Height + 4);
+  int row = FigureRows;
+  for (const QString& section : WaySections()) {
+    QLabel* label = WhiteLabel(lifetime, QRect(12, 6 + 19 * row++, 552, 19), font, Qt::AlignLeft | Qt::AlignVCenter);
+    label->setObjectName(section);
+    Figures[section] = label;
+  }
+  TBackPanel* last = InnerPanel(12, LastTop(), 576, 24 + TReviewPanel::Height + 4);
   QFont bold = font;
   bold.setBold(true);
   LastTitle = WhiteLabel(last, QRect(12, 4, 552, 19), bold, Qt::AlignLeft | Qt::AlignVCenter);
   LastTitle->setObjectName(QStringLiteral("lasttitle"));
   Panel = new TReviewPanel(last, bitmaps);
   Panel->move(0, 24);
-  ResetBox = CheckRow(12, 440 + Grown, 300, QStringLiteral("resetcheck"), ResetLabel);
-  OkBtn = FaceButton(Back, "OkBtn", 538, 427 + Grown);
+  ResetBox = CheckRow(12, 440 + Grown(), 300, QStringLiteral("resetcheck"), ResetLabel);
+  OkBtn = FaceButton(Back, "OkBtn", 538, 427 + Grown());
   connect(OkBtn, &TImageButton::OnClick, this, &TStatsDlg::OkBtnClick);
   SetKeyAnswers(1, 1);
   SetTabOrder({ OkBtn, ResetBox });
@@ -80,8 +98,18 @@ void TStatsDlg::Fill()
     { QStringLiteral("puzzlebest"), tr("Best puzzle: %1").arg(puzzles.BestSeconds > 0 ? TReviewPanel::Clock(puzzles.BestSeconds) : none) },
     { QStringLiteral("puzzlerun"), tr("Days in a row: %1 (best %2)").arg(puzzles.Run).arg(puzzles.LongestRun) },
   };
+  std::vector<std::pair<QString, QString>> rows;
+  for (const auto& text : texts)
+    rows.emplace_back(text[0], text[1]);
+  for (const TWayEntry& entry : WayList())
+    if (entry.Section) {
+      const TLifetimeStats way = Stats.LifetimeOf(QString::fromLatin1(entry.Section));
+      rows.emplace_back(QString::fromLatin1(entry.Section),
+        tr("%1: %n games played to the end, best score %2", nullptr, way.Played)
+          .arg(WayName(entry), way.Played > 0 ? QString::number(way.BestScore) : none));
+    }
   QStringList spoken;
-  for (const auto& [name, text] : texts) {
+  for (const auto& [name, text] : rows) {
     Figures.at(name)->setText(text);
     Figures.at(name)->setAccessibleName(text);
     spoken << text;
@@ -105,6 +133,6 @@ void TStatsDlg::Fill()
 void TStatsDlg::OkBtnClick()
 {
   if (ResetBox->isChecked() && Confirm && Confirm(tr("Delete all statistics?")))
-    Stats.Reset();
+    Stats.Reset(WaySections());
   done(1);
 }

@@ -437,58 +437,33 @@ void Bulb(QPainter& p, bool lit)
   p.drawLine(QPointF(20, 35), QPointF(30, 35));
 }
 
-// Three cards fanned out, each with one symbol, and a pencil's tip over
-// them: cards to try things out on.
-void Practice(QPainter& p, bool lifted)
+// Three cards fanned out, each with one symbol, over a tab that points
+// down: the ways to play, a list to choose from.
+void Ways(QPainter& p, bool spread)
 {
   const QColor symbols[] = { QColor(0, 0, 255), QColor(0, 160, 0), QColor(255, 0, 0) };
+  const double fan = spread ? 28 : 22;
   for (int i = 0; i < 3; ++i) {
     p.save();
-    p.translate(25, 44);
-    p.rotate(-22 + 22 * i);
-    p.translate(-25, -44);
+    p.translate(25, 42);
+    p.rotate(-fan + fan * i);
+    p.translate(-25, -42);
     p.setPen(QPen(Qt::black, 1.6));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(17, 9, 16, 26), 3, 3);
+    p.drawRoundedRect(QRectF(17, 8, 16, 26), 3, 3);
     p.setBrush(symbols[i]);
     p.setPen(Qt::NoPen);
     if (i == 0)
-      p.drawRect(QRectF(21, 17, 8, 8));
+      p.drawRect(QRectF(21, 16, 8, 8));
     else if (i == 1)
-      p.drawEllipse(QPointF(25, 21), 4.5, 4.5);
+      p.drawEllipse(QPointF(25, 20), 4.5, 4.5);
     else
-      p.drawPolygon(QPolygonF({ { 25, 16 }, { 30, 25 }, { 20, 25 } }));
+      p.drawPolygon(QPolygonF({ { 25, 15 }, { 30, 24 }, { 20, 24 } }));
     p.restore();
   }
   p.setPen(Outline);
   p.setBrush(QColor(255, 215, 40));
-  const double up = lifted ? -3 : 0;
-  p.drawPolygon(QPolygonF({ { 30, 41 + up }, { 42, 29 + up }, { 45, 32 + up }, { 33, 44 + up }, { 28, 46 + up } }));
-  p.setBrush(QColor(250, 205, 170));
-  p.drawPolygon(QPolygonF({ { 30, 41 + up }, { 33, 44 + up }, { 28, 46 + up } }));
-}
-
-// A card under a round arrow: a deal dealt once more.
-void DealAgain(QPainter& p, bool turned)
-{
-  p.setPen(QPen(Qt::black, 1.6));
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(17, 15, 16, 24), 3, 3);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 0, 0));
-  p.drawPolygon(QPolygonF({ { 25, 21 }, { 30, 30 }, { 20, 30 } }));
-  p.setPen(QPen(QColor(255, 215, 40), 4, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
-  const int start = turned ? 60 : 20;
-  p.drawArc(QRectF(8, 8, 34, 34), start * 16, 250 * 16);
-  // The arrow's head where the arc ends.
-  const double end = (start + 250) * M_PI / 180;
-  const QPointF tip(25 + 17 * std::cos(end), 25 - 17 * std::sin(end));
-  p.setPen(QPen(Qt::black, 1.2));
-  p.setBrush(QColor(255, 215, 40));
-  const QPointF along(-std::sin(end), -std::cos(end));
-  const QPointF out(std::cos(end), -std::sin(end));
-  p.drawPolygon(QPolygonF({ tip + 7 * along, tip + 5 * out, tip - 5 * out }));
+  p.drawPolygon(QPolygonF({ { 17, 38 }, { 33, 38 }, { 25, 46 } }));
 }
 
 QImage Blank(int scale)
@@ -633,10 +608,8 @@ TArtList MakeProgramFaces(int scale)
   list[8] = Face(scale, OrangeTile, Tools, 90);
   list[9] = Face(scale, OrangeTile, [](QPainter& p) { Chart(p, false); });
   list[10] = Face(scale, OrangeTile, [](QPainter& p) { Chart(p, true); });
-  list[11] = Face(scale, BlueTile, [](QPainter& p) { Practice(p, false); });
-  list[12] = Face(scale, BlueTile, [](QPainter& p) { Practice(p, true); });
-  list[13] = Face(scale, BlueTile, [](QPainter& p) { DealAgain(p, false); });
-  list[14] = Face(scale, BlueTile, [](QPainter& p) { DealAgain(p, true); });
+  list[11] = Face(scale, BlueTile, [](QPainter& p) { Ways(p, false); });
+  list[12] = Face(scale, BlueTile, [](QPainter& p) { Ways(p, true); });
   AddTrio(scale, list, 19, BlueTile, [](QPainter& p) { Bulb(p, false); }, [](QPainter& p) { Bulb(p, true); });
   return list;
 }

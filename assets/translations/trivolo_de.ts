@@ -559,21 +559,28 @@
         </translation>
     </message>
     <message>
-        <source>I want to practise: no points, free hints.</source>
-        <translation>Ich will üben: ohne Punkte, Tipps gratis.</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
         <translation>Blatt %1</translation>
     </message>
     <message>
-        <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Ich will ein Blatt noch einmal spielen oder das Rätsel des Tages.</translation>
-    </message>
-    <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
         <translation>Rätsel des Tages gelöst: alle 8 SETs in %1.<byte value="xd"/>Tipps: %2, Tage in Folge: %3.</translation>
+    </message>
+    <message>
+        <source>I want to play another way.</source>
+        <translation>Ich will auf eine andere Art spielen.</translation>
+    </message>
+</context>
+<context>
+    <name>TBeginnerWay</name>
+    <message>
+        <source>No Mix is needed: twelve of these cards always hold a SET.</source>
+        <translation>Kein Mischen nötig: zwölf dieser Karten enthalten immer ein SET.</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck: the best</source>
+        <translation>Einsteigerdeck: die Besten</translation>
     </message>
 </context>
 <context>
@@ -930,10 +937,6 @@ Have fun finding SETs!</translation>
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
         <translation>Ausgerechnet: Form und Füllung sind gleich, Farbe und Anzahl verschieden.</translation>
     </message>
-    <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Die Knöpfe, jeder mit seiner Taste: die Knopfleiste über den Karten, links und rechts, dann die Knöpfe des Übungsspiels und der Blätter links neben den Karten.</translation>
-    </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
@@ -968,6 +971,14 @@ Have fun finding SETs!</translation>
             <numerusform>Ohne SET-Detektor zählt der Bonus doppelt: %1 + 2 × %2 = %n Punkt</numerusform>
             <numerusform>Ohne SET-Detektor zählt der Bonus doppelt: %1 + 2 × %2 = %n Punkte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.</source>
+        <translation>Die Knöpfe, jeder mit seiner Taste: die Knopfleiste über den Karten, links und rechts, dann der Knopf der Spielarten links neben den Karten.</translation>
+    </message>
+    <message>
+        <source>A SET of the beginner&apos;s deck: every card is solid; colour, shape and number differ.</source>
+        <translation>Ein SET des Einsteigerdecks: jede Karte gefüllt; Farbe, Form und Anzahl verschieden.</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1058,40 @@ Have fun finding SETs!</translation>
     <message>
         <source>Days in a row: %1 (best %2)</source>
         <translation>Tage in Folge: %1 (Rekord %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1: %n Spiel zu Ende gespielt, beste Punktzahl %2</numerusform>
+            <numerusform>%1: %n Spiele zu Ende gespielt, beste Punktzahl %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWayList</name>
+    <message>
+        <source>Normal game</source>
+        <translation>Normales Spiel</translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <translation>Übungsspiel</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck</source>
+        <translation>Einsteigerdeck</translation>
+    </message>
+    <message>
+        <source>Play this deal again</source>
+        <translation>Dieses Blatt noch einmal spielen</translation>
+    </message>
+    <message>
+        <source>Play a deal by its code…</source>
+        <translation>Ein Blatt nach seinem Code spielen…</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Rätsel des Tages</translation>
     </message>
 </context>
 <context>
@@ -1131,14 +1176,6 @@ Have fun finding SETs!</translation>
         <translation>Übung, Spielzeit: %1, SETs auf dem Tisch: %2</translation>
     </message>
     <message>
-        <source>Play this deal again</source>
-        <translation>Dieses Blatt noch einmal spielen</translation>
-    </message>
-    <message>
-        <source>Play a deal by its code…</source>
-        <translation>Ein Blatt nach seinem Code spielen…</translation>
-    </message>
-    <message>
         <source>Puzzle, seconds:</source>
         <translation>Rätsel, Sekunden:</translation>
     </message>
@@ -1153,10 +1190,6 @@ Have fun finding SETs!</translation>
     <message>
         <source>That SET is found already.</source>
         <translation>Dieses SET hast Du schon gefunden.</translation>
-    </message>
-    <message>
-        <source>Puzzle of the day</source>
-        <translation>Rätsel des Tages</translation>
     </message>
     <message>
         <source>Show the SETs found</source>

@@ -60,6 +60,16 @@
     </message>
 </context>
 <context>
+    <name>TStatsDlg</name>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1: %n game played to the end, best score %2</numerusform>
+            <numerusform>%1: %n games played to the end, best score %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tmainform</name>
     <message numerus="yes">
         <source>SET %1 of the %n found</source>

@@ -559,21 +559,28 @@
         </translation>
     </message>
     <message>
-        <source>I want to practise: no points, free hints.</source>
-        <translation>Quiero practicar: sin puntos, pistas gratis.</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
         <translation>Reparto %1</translation>
     </message>
     <message>
-        <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Quiero jugar un reparto otra vez o el reto del día.</translation>
-    </message>
-    <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
         <translation>Reto del día resuelto: los 8 SET en %1.<byte value="xd"/>Pistas: %2, días seguidos: %3.</translation>
+    </message>
+    <message>
+        <source>I want to play another way.</source>
+        <translation>Quiero jugar de otra forma.</translation>
+    </message>
+</context>
+<context>
+    <name>TBeginnerWay</name>
+    <message>
+        <source>No Mix is needed: twelve of these cards always hold a SET.</source>
+        <translation>No hace falta mezclar: doce de estas cartas siempre contienen un SET.</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck: the best</source>
+        <translation>Baraja de principiante: los mejores</translation>
     </message>
 </context>
 <context>
@@ -928,10 +935,6 @@ Mollberg Spiele
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
         <translation>La cuenta: la forma y el relleno son iguales, el color y el número distintos.</translation>
     </message>
-    <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Los botones, cada uno con su tecla: la barra sobre las cartas, a la izquierda y a la derecha, y luego los botones de la partida de práctica y de los repartos a la izquierda de las cartas.</translation>
-    </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
@@ -966,6 +969,14 @@ Mollberg Spiele
             <numerusform>Sin el detector de SET, la bonificación cuenta doble: %1 + 2 × %2 = %n punto</numerusform>
             <numerusform>Sin el detector de SET, la bonificación cuenta doble: %1 + 2 × %2 = %n puntos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.</source>
+        <translation>Los botones, cada uno con su tecla: la barra sobre las cartas, a la izquierda y a la derecha, y luego el botón de las formas de jugar a la izquierda de las cartas.</translation>
+    </message>
+    <message>
+        <source>A SET of the beginner&apos;s deck: every card is solid; colour, shape and number differ.</source>
+        <translation>Un SET de la baraja de principiante: todas las cartas llenas; el color, la forma y el número son distintos.</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1056,40 @@ Mollberg Spiele
     <message>
         <source>Days in a row: %1 (best %2)</source>
         <translation>Días seguidos: %1 (récord %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1: %n partida terminada, mejor puntuación %2</numerusform>
+            <numerusform>%1: %n partidas terminadas, mejor puntuación %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWayList</name>
+    <message>
+        <source>Normal game</source>
+        <translation>Partida normal</translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <translation>Partida de práctica</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck</source>
+        <translation>Baraja de principiante</translation>
+    </message>
+    <message>
+        <source>Play this deal again</source>
+        <translation>Jugar este reparto otra vez</translation>
+    </message>
+    <message>
+        <source>Play a deal by its code…</source>
+        <translation>Jugar un reparto por su código…</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Reto del día</translation>
     </message>
 </context>
 <context>
@@ -1129,14 +1174,6 @@ Mollberg Spiele
         <translation>Práctica, tiempo jugado: %1, SET en la mesa: %2</translation>
     </message>
     <message>
-        <source>Play this deal again</source>
-        <translation>Jugar este reparto otra vez</translation>
-    </message>
-    <message>
-        <source>Play a deal by its code…</source>
-        <translation>Jugar un reparto por su código…</translation>
-    </message>
-    <message>
         <source>Puzzle, seconds:</source>
         <translation>Reto, segundos:</translation>
     </message>
@@ -1151,10 +1188,6 @@ Mollberg Spiele
     <message>
         <source>That SET is found already.</source>
         <translation>Ese SET ya lo has encontrado.</translation>
-    </message>
-    <message>
-        <source>Puzzle of the day</source>
-        <translation>Reto del día</translation>
     </message>
     <message>
         <source>Show the SETs found</source>

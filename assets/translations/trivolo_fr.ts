@@ -559,21 +559,28 @@
         </translation>
     </message>
     <message>
-        <source>I want to practise: no points, free hints.</source>
-        <translation>Je veux m’entraîner&#xa0;: sans points, indices gratuits.</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
         <translation>Donne %1</translation>
     </message>
     <message>
-        <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Je veux rejouer une donne ou faire l’énigme du jour.</translation>
-    </message>
-    <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
         <translation>Énigme du jour résolue&#xa0;: les 8 SET en %1.<byte value="xd"/>Indices&#xa0;: %2, jours d’affilée&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>I want to play another way.</source>
+        <translation>Je veux jouer autrement.</translation>
+    </message>
+</context>
+<context>
+    <name>TBeginnerWay</name>
+    <message>
+        <source>No Mix is needed: twelve of these cards always hold a SET.</source>
+        <translation>Pas besoin de mélanger&#xa0;: douze de ces cartes contiennent toujours un SET.</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck: the best</source>
+        <translation>Paquet débutant&#xa0;: les meilleurs</translation>
     </message>
 </context>
 <context>
@@ -928,10 +935,6 @@ Bonne chasse aux SET&#x202f;!</translation>
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
         <translation>Le calcul&#xa0;: la forme et le remplissage sont pareils, la couleur et le nombre diffèrent.</translation>
     </message>
-    <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Les boutons, chacun avec sa touche&#xa0;: la barre au-dessus des cartes, à gauche et à droite, puis les boutons de la partie d’entraînement et des donnes à gauche des cartes.</translation>
-    </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
@@ -966,6 +969,14 @@ Bonne chasse aux SET&#x202f;!</translation>
             <numerusform>Sans le détecteur de SET, le bonus compte double&#xa0;: %1 + 2 × %2 = %n point</numerusform>
             <numerusform>Sans le détecteur de SET, le bonus compte double&#xa0;: %1 + 2 × %2 = %n points</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.</source>
+        <translation>Les boutons, chacun avec sa touche&#xa0;: la barre au-dessus des cartes, à gauche et à droite, puis le bouton des façons de jouer à gauche des cartes.</translation>
+    </message>
+    <message>
+        <source>A SET of the beginner&apos;s deck: every card is solid; colour, shape and number differ.</source>
+        <translation>Un SET du paquet débutant&#xa0;: toutes les cartes sont pleines&#x202f;; la couleur, la forme et le nombre diffèrent.</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1056,40 @@ Bonne chasse aux SET&#x202f;!</translation>
     <message>
         <source>Days in a row: %1 (best %2)</source>
         <translation>Jours d’affilée&#xa0;: %1 (record&#xa0;: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n partie terminée, meilleur score %2</numerusform>
+            <numerusform>%1&#xa0;: %n parties terminées, meilleur score %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWayList</name>
+    <message>
+        <source>Normal game</source>
+        <translation>Partie normale</translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <translation>Partie d’entraînement</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck</source>
+        <translation>Paquet débutant</translation>
+    </message>
+    <message>
+        <source>Play this deal again</source>
+        <translation>Rejouer cette donne</translation>
+    </message>
+    <message>
+        <source>Play a deal by its code…</source>
+        <translation>Jouer une donne par son code…</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Énigme du jour</translation>
     </message>
 </context>
 <context>
@@ -1129,14 +1174,6 @@ Bonne chasse aux SET&#x202f;!</translation>
         <translation>Entraînement, temps joué&#xa0;: %1, SET sur la table&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Play this deal again</source>
-        <translation>Rejouer cette donne</translation>
-    </message>
-    <message>
-        <source>Play a deal by its code…</source>
-        <translation>Jouer une donne par son code…</translation>
-    </message>
-    <message>
         <source>Puzzle, seconds:</source>
         <translation>Énigme, secondes&#xa0;:</translation>
     </message>
@@ -1151,10 +1188,6 @@ Bonne chasse aux SET&#x202f;!</translation>
     <message>
         <source>That SET is found already.</source>
         <translation>Tu as déjà trouvé ce SET.</translation>
-    </message>
-    <message>
-        <source>Puzzle of the day</source>
-        <translation>Énigme du jour</translation>
     </message>
     <message>
         <source>Show the SETs found</source>

@@ -559,21 +559,28 @@
         </translation>
     </message>
     <message>
-        <source>I want to practise: no points, free hints.</source>
-        <translation>Voglio allenarmi: niente punti, suggerimenti gratis.</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
         <translation>Mano %1</translation>
     </message>
     <message>
-        <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Voglio rigiocare una mano o fare il rompicapo del giorno.</translation>
-    </message>
-    <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
         <translation>Rompicapo del giorno risolto: tutti gli 8 SET in %1.<byte value="xd"/>Suggerimenti: %2, giorni di fila: %3.</translation>
+    </message>
+    <message>
+        <source>I want to play another way.</source>
+        <translation>Voglio giocare in un altro modo.</translation>
+    </message>
+</context>
+<context>
+    <name>TBeginnerWay</name>
+    <message>
+        <source>No Mix is needed: twelve of these cards always hold a SET.</source>
+        <translation>Non serve mescolare: dodici di queste carte contengono sempre un SET.</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck: the best</source>
+        <translation>Mazzo per principianti: i migliori</translation>
     </message>
 </context>
 <context>
@@ -928,10 +935,6 @@ Buon divertimento a cercare i SET!</translation>
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
         <translation>Il conto: forma e riempimento sono uguali, colore e numero diversi.</translation>
     </message>
-    <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>I pulsanti, ognuno con il suo tasto: la barra sopra le carte, a sinistra e a destra, poi i pulsanti della partita di allenamento e delle mani a sinistra delle carte.</translation>
-    </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
@@ -966,6 +969,14 @@ Buon divertimento a cercare i SET!</translation>
             <numerusform>Senza il rilevatore di SET il bonus conta doppio: %1 + 2 × %2 = %n punto</numerusform>
             <numerusform>Senza il rilevatore di SET il bonus conta doppio: %1 + 2 × %2 = %n punti</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.</source>
+        <translation>I pulsanti, ognuno con il suo tasto: la barra sopra le carte, a sinistra e a destra, poi il pulsante dei modi di giocare a sinistra delle carte.</translation>
+    </message>
+    <message>
+        <source>A SET of the beginner&apos;s deck: every card is solid; colour, shape and number differ.</source>
+        <translation>Un SET del mazzo per principianti: tutte le carte sono piene; colore, forma e numero sono diversi.</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1056,40 @@ Buon divertimento a cercare i SET!</translation>
     <message>
         <source>Days in a row: %1 (best %2)</source>
         <translation>Giorni di fila: %1 (record %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1: %n partita finita, punteggio migliore %2</numerusform>
+            <numerusform>%1: %n partite finite, punteggio migliore %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWayList</name>
+    <message>
+        <source>Normal game</source>
+        <translation>Partita normale</translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <translation>Partita di allenamento</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck</source>
+        <translation>Mazzo per principianti</translation>
+    </message>
+    <message>
+        <source>Play this deal again</source>
+        <translation>Rigioca questa mano</translation>
+    </message>
+    <message>
+        <source>Play a deal by its code…</source>
+        <translation>Gioca una mano dal suo codice…</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Rompicapo del giorno</translation>
     </message>
 </context>
 <context>
@@ -1129,14 +1174,6 @@ Buon divertimento a cercare i SET!</translation>
         <translation>Allenamento, tempo giocato: %1, SET sul tavolo: %2</translation>
     </message>
     <message>
-        <source>Play this deal again</source>
-        <translation>Rigioca questa mano</translation>
-    </message>
-    <message>
-        <source>Play a deal by its code…</source>
-        <translation>Gioca una mano dal suo codice…</translation>
-    </message>
-    <message>
         <source>Puzzle, seconds:</source>
         <translation>Rompicapo, secondi:</translation>
     </message>
@@ -1151,10 +1188,6 @@ Buon divertimento a cercare i SET!</translation>
     <message>
         <source>That SET is found already.</source>
         <translation>Hai già trovato questo SET.</translation>
-    </message>
-    <message>
-        <source>Puzzle of the day</source>
-        <translation>Rompicapo del giorno</translation>
     </message>
     <message>
         <source>Show the SETs found</source>

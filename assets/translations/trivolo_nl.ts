@@ -559,21 +559,28 @@
         </translation>
     </message>
     <message>
-        <source>I want to practise: no points, free hints.</source>
-        <translation>Ik wil oefenen: geen punten, gratis hints.</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
         <translation>Verdeling %1</translation>
     </message>
     <message>
-        <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Ik wil een verdeling opnieuw spelen, of de puzzel van de dag.</translation>
-    </message>
-    <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
         <translation>Puzzel van de dag opgelost: alle 8 SETs in %1.<byte value="xd"/>Hints: %2, dagen op rij: %3.</translation>
+    </message>
+    <message>
+        <source>I want to play another way.</source>
+        <translation>Ik wil op een andere manier spelen.</translation>
+    </message>
+</context>
+<context>
+    <name>TBeginnerWay</name>
+    <message>
+        <source>No Mix is needed: twelve of these cards always hold a SET.</source>
+        <translation>Schudden is niet nodig: twaalf van deze kaarten bevatten altijd een SET.</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck: the best</source>
+        <translation>Beginnersstapel: de besten</translation>
     </message>
 </context>
 <context>
@@ -928,10 +935,6 @@ Veel plezier met SETs zoeken!</translation>
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
         <translation>Uitgerekend: vorm en vulling zijn gelijk, kleur en aantal verschillen.</translation>
     </message>
-    <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>De knoppen, elk met zijn toets: de knoppenbalk boven de kaarten, links en rechts, dan de knoppen van het oefenspel en van de verdelingen links van de kaarten.</translation>
-    </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
@@ -966,6 +969,14 @@ Veel plezier met SETs zoeken!</translation>
             <numerusform>Zonder de SET-detector telt de bonus dubbel: %1 + 2 × %2 = %n punt</numerusform>
             <numerusform>Zonder de SET-detector telt de bonus dubbel: %1 + 2 × %2 = %n punten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.</source>
+        <translation>De knoppen, elk met zijn toets: de knoppenbalk boven de kaarten, links en rechts, dan de knop van de speelwijzen links van de kaarten.</translation>
+    </message>
+    <message>
+        <source>A SET of the beginner&apos;s deck: every card is solid; colour, shape and number differ.</source>
+        <translation>Een SET van de beginnersstapel: elke kaart is gevuld; kleur, vorm en aantal verschillen.</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1056,40 @@ Veel plezier met SETs zoeken!</translation>
     <message>
         <source>Days in a row: %1 (best %2)</source>
         <translation>Dagen op rij: %1 (record %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1: %n spel uitgespeeld, beste score %2</numerusform>
+            <numerusform>%1: %n spellen uitgespeeld, beste score %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWayList</name>
+    <message>
+        <source>Normal game</source>
+        <translation>Normaal spel</translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <translation>Oefenspel</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck</source>
+        <translation>Beginnersstapel</translation>
+    </message>
+    <message>
+        <source>Play this deal again</source>
+        <translation>Deze verdeling opnieuw spelen</translation>
+    </message>
+    <message>
+        <source>Play a deal by its code…</source>
+        <translation>Een verdeling spelen met haar code…</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Puzzel van de dag</translation>
     </message>
 </context>
 <context>
@@ -1129,14 +1174,6 @@ Veel plezier met SETs zoeken!</translation>
         <translation>Oefening, speeltijd: %1, SETs op tafel: %2</translation>
     </message>
     <message>
-        <source>Play this deal again</source>
-        <translation>Deze verdeling opnieuw spelen</translation>
-    </message>
-    <message>
-        <source>Play a deal by its code…</source>
-        <translation>Een verdeling spelen met haar code…</translation>
-    </message>
-    <message>
         <source>Puzzle, seconds:</source>
         <translation>Puzzel, seconden:</translation>
     </message>
@@ -1151,10 +1188,6 @@ Veel plezier met SETs zoeken!</translation>
     <message>
         <source>That SET is found already.</source>
         <translation>Die SET heb je al gevonden.</translation>
-    </message>
-    <message>
-        <source>Puzzle of the day</source>
-        <translation>Puzzel van de dag</translation>
     </message>
     <message>
         <source>Show the SETs found</source>

@@ -560,21 +560,28 @@
         </translation>
     </message>
     <message>
-        <source>I want to practise: no points, free hints.</source>
-        <translation>Chcę poćwiczyć: bez punktów, darmowe podpowiedzi.</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
         <translation>Rozdanie %1</translation>
     </message>
     <message>
-        <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Chcę zagrać rozdanie jeszcze raz albo zagadkę dnia.</translation>
-    </message>
-    <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
         <translation>Zagadka dnia rozwiązana: wszystkie 8 SET-ów w %1.<byte value="xd"/>Podpowiedzi: %2, dni z rzędu: %3.</translation>
+    </message>
+    <message>
+        <source>I want to play another way.</source>
+        <translation>Chcę zagrać inaczej.</translation>
+    </message>
+</context>
+<context>
+    <name>TBeginnerWay</name>
+    <message>
+        <source>No Mix is needed: twelve of these cards always hold a SET.</source>
+        <translation>Tasowanie nie jest potrzebne: dwanaście z tych kart zawsze zawiera SET.</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck: the best</source>
+        <translation>Talia dla początkujących: najlepsze wyniki</translation>
     </message>
 </context>
 <context>
@@ -930,10 +937,6 @@ Miłego szukania SET-ów!</translation>
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
         <translation>Obliczenie: kształt i wypełnienie są takie same, kolor i liczba różne.</translation>
     </message>
-    <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Przyciski, każdy ze swoim klawiszem: pasek przycisków nad kartami, po lewej i po prawej, potem przyciski gry treningowej i rozdań po lewej stronie kart.</translation>
-    </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
@@ -973,6 +976,14 @@ Miłego szukania SET-ów!</translation>
             <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n punkty</numerusform>
             <numerusform>Bez wykrywacza SET-ów premia liczy się podwójnie: %1 + 2 × %2 = %n punktów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.</source>
+        <translation>Przyciski, każdy ze swoim klawiszem: pasek przycisków nad kartami, po lewej i po prawej, potem przycisk sposobów gry po lewej stronie kart.</translation>
+    </message>
+    <message>
+        <source>A SET of the beginner&apos;s deck: every card is solid; colour, shape and number differ.</source>
+        <translation>SET z talii dla początkujących: każda karta jest pełna; kolor, kształt i liczba są różne.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1063,41 @@ Miłego szukania SET-ów!</translation>
     <message>
         <source>Days in a row: %1 (best %2)</source>
         <translation>Dni z rzędu: %1 (rekord %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1: %n gra ukończona, najlepszy wynik %2</numerusform>
+            <numerusform>%1: %n gry ukończone, najlepszy wynik %2</numerusform>
+            <numerusform>%1: %n gier ukończonych, najlepszy wynik %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWayList</name>
+    <message>
+        <source>Normal game</source>
+        <translation>Zwykła gra</translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <translation>Gra treningowa</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck</source>
+        <translation>Talia dla początkujących</translation>
+    </message>
+    <message>
+        <source>Play this deal again</source>
+        <translation>Zagraj to rozdanie jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Play a deal by its code…</source>
+        <translation>Zagraj rozdanie według kodu…</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Zagadka dnia</translation>
     </message>
 </context>
 <context>
@@ -1136,14 +1182,6 @@ Miłego szukania SET-ów!</translation>
         <translation>Trening, czas gry: %1, SET-y na stole: %2</translation>
     </message>
     <message>
-        <source>Play this deal again</source>
-        <translation>Zagraj to rozdanie jeszcze raz</translation>
-    </message>
-    <message>
-        <source>Play a deal by its code…</source>
-        <translation>Zagraj rozdanie według kodu…</translation>
-    </message>
-    <message>
         <source>Puzzle, seconds:</source>
         <translation>Zagadka, sekundy:</translation>
     </message>
@@ -1158,10 +1196,6 @@ Miłego szukania SET-ów!</translation>
     <message>
         <source>That SET is found already.</source>
         <translation>Ten SET został już znaleziony.</translation>
-    </message>
-    <message>
-        <source>Puzzle of the day</source>
-        <translation>Zagadka dnia</translation>
     </message>
     <message>
         <source>Show the SETs found</source>

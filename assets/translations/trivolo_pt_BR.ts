@@ -559,21 +559,28 @@
         </translation>
     </message>
     <message>
-        <source>I want to practise: no points, free hints.</source>
-        <translation>Quero treinar: sem pontos, dicas grátis.</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
         <translation>Mão %1</translation>
     </message>
     <message>
-        <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Quero jogar uma mão de novo ou o desafio do dia.</translation>
-    </message>
-    <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
         <translation>Desafio do dia resolvido: os 8 SETs em %1.<byte value="xd"/>Dicas: %2, dias seguidos: %3.</translation>
+    </message>
+    <message>
+        <source>I want to play another way.</source>
+        <translation>Quero jogar de outro jeito.</translation>
+    </message>
+</context>
+<context>
+    <name>TBeginnerWay</name>
+    <message>
+        <source>No Mix is needed: twelve of these cards always hold a SET.</source>
+        <translation>Não precisa embaralhar: doze destas cartas sempre têm um SET.</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck: the best</source>
+        <translation>Baralho para iniciantes: os melhores</translation>
     </message>
 </context>
 <context>
@@ -928,10 +935,6 @@ Divirta-se procurando SETs!</translation>
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
         <translation>A conta: forma e preenchimento são iguais, cor e número diferentes.</translation>
     </message>
-    <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Os botões, cada um com sua tecla: a barra acima das cartas, à esquerda e à direita, depois os botões da partida de treino e das mãos à esquerda das cartas.</translation>
-    </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
@@ -966,6 +969,14 @@ Divirta-se procurando SETs!</translation>
             <numerusform>Sem o detector de SET o bônus conta em dobro: %1 + 2 × %2 = %n ponto</numerusform>
             <numerusform>Sem o detector de SET o bônus conta em dobro: %1 + 2 × %2 = %n pontos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.</source>
+        <translation>Os botões, cada um com sua tecla: a barra acima das cartas, à esquerda e à direita, e depois o botão dos jeitos de jogar à esquerda das cartas.</translation>
+    </message>
+    <message>
+        <source>A SET of the beginner&apos;s deck: every card is solid; colour, shape and number differ.</source>
+        <translation>Um SET do baralho para iniciantes: todas as cartas são cheias; cor, forma e número são diferentes.</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1056,40 @@ Divirta-se procurando SETs!</translation>
     <message>
         <source>Days in a row: %1 (best %2)</source>
         <translation>Dias seguidos: %1 (recorde: %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1: %n partida concluída, melhor pontuação %2</numerusform>
+            <numerusform>%1: %n partidas concluídas, melhor pontuação %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWayList</name>
+    <message>
+        <source>Normal game</source>
+        <translation>Partida normal</translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <translation>Partida de treino</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck</source>
+        <translation>Baralho para iniciantes</translation>
+    </message>
+    <message>
+        <source>Play this deal again</source>
+        <translation>Jogar esta mão de novo</translation>
+    </message>
+    <message>
+        <source>Play a deal by its code…</source>
+        <translation>Jogar uma mão pelo código…</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Desafio do dia</translation>
     </message>
 </context>
 <context>
@@ -1129,14 +1174,6 @@ Divirta-se procurando SETs!</translation>
         <translation>Treino, tempo jogado: %1, SETs na mesa: %2</translation>
     </message>
     <message>
-        <source>Play this deal again</source>
-        <translation>Jogar esta mão de novo</translation>
-    </message>
-    <message>
-        <source>Play a deal by its code…</source>
-        <translation>Jogar uma mão pelo código…</translation>
-    </message>
-    <message>
         <source>Puzzle, seconds:</source>
         <translation>Desafio, segundos:</translation>
     </message>
@@ -1151,10 +1188,6 @@ Divirta-se procurando SETs!</translation>
     <message>
         <source>That SET is found already.</source>
         <translation>Você já achou esse SET.</translation>
-    </message>
-    <message>
-        <source>Puzzle of the day</source>
-        <translation>Desafio do dia</translation>
     </message>
     <message>
         <source>Show the SETs found</source>

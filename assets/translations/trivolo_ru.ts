@@ -560,21 +560,28 @@
         </translation>
     </message>
     <message>
-        <source>I want to practise: no points, free hints.</source>
-        <translation>Хочу потренироваться: без очков, подсказки бесплатно.</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
         <translation>Расклад %1</translation>
     </message>
     <message>
-        <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Хочу сыграть расклад ещё раз или головоломку дня.</translation>
-    </message>
-    <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
         <translation>Головоломка дня решена: все 8 SET за %1.<byte value="xd"/>Подсказки: %2, дней подряд: %3.</translation>
+    </message>
+    <message>
+        <source>I want to play another way.</source>
+        <translation>Хочу играть по-другому.</translation>
+    </message>
+</context>
+<context>
+    <name>TBeginnerWay</name>
+    <message>
+        <source>No Mix is needed: twelve of these cards always hold a SET.</source>
+        <translation>Перемешивать не нужно: среди двенадцати этих карт всегда есть SET.</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck: the best</source>
+        <translation>Колода для новичков: рекорды</translation>
     </message>
 </context>
 <context>
@@ -930,10 +937,6 @@ Mollberg Spiele
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
         <translation>Расчёт: форма и заливка одинаковы, цвет и количество различаются.</translation>
     </message>
-    <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Кнопки, каждая со своей клавишей: панель кнопок над картами, слева и справа, затем кнопки тренировочной игры и раскладов слева от карт.</translation>
-    </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
@@ -973,6 +976,14 @@ Mollberg Spiele
             <numerusform>Без детектора SET премия удваивается: %1 + 2 × %2 = %n очка</numerusform>
             <numerusform>Без детектора SET премия удваивается: %1 + 2 × %2 = %n очков</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.</source>
+        <translation>Кнопки, каждая со своей клавишей: панель кнопок над картами, слева и справа, затем кнопка способов игры слева от карт.</translation>
+    </message>
+    <message>
+        <source>A SET of the beginner&apos;s deck: every card is solid; colour, shape and number differ.</source>
+        <translation>SET из колоды для новичков: все карты закрашенные; цвет, форма и количество разные.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1063,41 @@ Mollberg Spiele
     <message>
         <source>Days in a row: %1 (best %2)</source>
         <translation>Дней подряд: %1 (рекорд %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1: %n игра сыграна до конца, лучший счёт %2</numerusform>
+            <numerusform>%1: %n игры сыграно до конца, лучший счёт %2</numerusform>
+            <numerusform>%1: %n игр сыграно до конца, лучший счёт %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWayList</name>
+    <message>
+        <source>Normal game</source>
+        <translation>Обычная игра</translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <translation>Тренировочная игра</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck</source>
+        <translation>Колода для новичков</translation>
+    </message>
+    <message>
+        <source>Play this deal again</source>
+        <translation>Сыграть этот расклад ещё раз</translation>
+    </message>
+    <message>
+        <source>Play a deal by its code…</source>
+        <translation>Сыграть расклад по коду…</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Головоломка дня</translation>
     </message>
 </context>
 <context>
@@ -1136,14 +1182,6 @@ Mollberg Spiele
         <translation>Тренировка, время игры: %1, SET на столе: %2</translation>
     </message>
     <message>
-        <source>Play this deal again</source>
-        <translation>Сыграть этот расклад ещё раз</translation>
-    </message>
-    <message>
-        <source>Play a deal by its code…</source>
-        <translation>Сыграть расклад по коду…</translation>
-    </message>
-    <message>
         <source>Puzzle, seconds:</source>
         <translation>Головоломка, секунды:</translation>
     </message>
@@ -1158,10 +1196,6 @@ Mollberg Spiele
     <message>
         <source>That SET is found already.</source>
         <translation>Этот SET уже найден.</translation>
-    </message>
-    <message>
-        <source>Puzzle of the day</source>
-        <translation>Головоломка дня</translation>
     </message>
     <message>
         <source>Show the SETs found</source>

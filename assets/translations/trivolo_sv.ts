@@ -559,21 +559,28 @@
         </translation>
     </message>
     <message>
-        <source>I want to practise: no points, free hints.</source>
-        <translation>Jag vill öva: inga poäng, gratis ledtrådar.</translation>
-    </message>
-    <message>
         <source>Deal %1</source>
         <comment>a deal code follows</comment>
         <translation>Giv %1</translation>
     </message>
     <message>
-        <source>I want a deal again, or today&apos;s puzzle.</source>
-        <translation>Jag vill spela en giv igen eller dagens pussel.</translation>
-    </message>
-    <message>
         <source>Puzzle of the day solved: all 8 SETs in %1.<byte value="xd"/>Hints: %2, days in a row: %3.</source>
         <translation>Dagens pussel löst: alla 8 SET på %1.<byte value="xd"/>Ledtrådar: %2, dagar i rad: %3.</translation>
+    </message>
+    <message>
+        <source>I want to play another way.</source>
+        <translation>Jag vill spela på ett annat sätt.</translation>
+    </message>
+</context>
+<context>
+    <name>TBeginnerWay</name>
+    <message>
+        <source>No Mix is needed: twelve of these cards always hold a SET.</source>
+        <translation>Ingen omblandning behövs: tolv av de här korten rymmer alltid ett SET.</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck: the best</source>
+        <translation>Nybörjarlek: de bästa</translation>
     </message>
 </context>
 <context>
@@ -928,10 +935,6 @@ Lycka till med SET-jakten!</translation>
         <source>Worked out: shape and fill are alike, colour and number differ.</source>
         <translation>Uträknat: form och fyllning är lika, färg och antal skiljer sig.</translation>
     </message>
-    <message>
-        <source>The buttons, each with its key: the bar above the cards, left and right, then the buttons of the practice game and of the deals left of the cards.</source>
-        <translation>Knapparna, var och en med sin tangent: raden ovanför korten, till vänster och höger, sedan knapparna för övningsspelet och givarna till vänster om korten.</translation>
-    </message>
     <message numerus="yes">
         <source>3 cards × %1 = %n points</source>
         <translation>
@@ -966,6 +969,14 @@ Lycka till med SET-jakten!</translation>
             <numerusform>Utan SET-detektorn räknas bonusen dubbelt: %1 + 2 × %2 = %n poäng</numerusform>
             <numerusform>Utan SET-detektorn räknas bonusen dubbelt: %1 + 2 × %2 = %n poäng</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The buttons, each with its key: the bar above the cards, left and right, then the button of the ways to play left of the cards.</source>
+        <translation>Knapparna, var och en med sin tangent: raden ovanför korten, till vänster och höger, sedan knappen för spelsätten till vänster om korten.</translation>
+    </message>
+    <message>
+        <source>A SET of the beginner&apos;s deck: every card is solid; colour, shape and number differ.</source>
+        <translation>Ett SET ur nybörjarleken: varje kort är fyllt; färg, form och antal är olika.</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1056,40 @@ Lycka till med SET-jakten!</translation>
     <message>
         <source>Days in a row: %1 (best %2)</source>
         <translation>Dagar i rad: %1 (rekord %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n games played to the end, best score %2</source>
+        <translation>
+            <numerusform>%1: %n färdigspelat spel, bästa poäng %2</numerusform>
+            <numerusform>%1: %n färdigspelade spel, bästa poäng %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TWayList</name>
+    <message>
+        <source>Normal game</source>
+        <translation>Vanligt spel</translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <translation>Övningsspel</translation>
+    </message>
+    <message>
+        <source>Beginner&apos;s deck</source>
+        <translation>Nybörjarlek</translation>
+    </message>
+    <message>
+        <source>Play this deal again</source>
+        <translation>Spela den här given igen</translation>
+    </message>
+    <message>
+        <source>Play a deal by its code…</source>
+        <translation>Spela en giv efter dess kod…</translation>
+    </message>
+    <message>
+        <source>Puzzle of the day</source>
+        <translation>Dagens pussel</translation>
     </message>
 </context>
 <context>
@@ -1129,14 +1174,6 @@ Lycka till med SET-jakten!</translation>
         <translation>Övning, speltid: %1, SET på bordet: %2</translation>
     </message>
     <message>
-        <source>Play this deal again</source>
-        <translation>Spela den här given igen</translation>
-    </message>
-    <message>
-        <source>Play a deal by its code…</source>
-        <translation>Spela en giv efter dess kod…</translation>
-    </message>
-    <message>
         <source>Puzzle, seconds:</source>
         <translation>Pussel, sekunder:</translation>
     </message>
@@ -1151,10 +1188,6 @@ Lycka till med SET-jakten!</translation>
     <message>
         <source>That SET is found already.</source>
         <translation>Det SET:et har du redan hittat.</translation>
-    </message>
-    <message>
-        <source>Puzzle of the day</source>
-        <translation>Dagens pussel</translation>
     </message>
     <message>
         <source>Show the SETs found</source>

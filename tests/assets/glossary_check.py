@@ -160,7 +160,7 @@ PLANTS = [
     ('nl', 'assets/translations/trivolo_nl.ts', '>Deze verdeling opnieuw spelen<', '>Dit spel opnieuw spelen<', 'does not say "verdeling"'),
     ('es', 'assets/translations/trivolo_es.ts', '<translation>llenos</translation>', '<translation>rellenos</translation>', 'does not say "lleno"'),
     ('ru', 'assets/help/trivolo.html', 'полоска слева от стола', 'полоса слева от стола', '"полоса"'),
-    ('ru', 'assets/help/trivolo.html', '<b>заливка</b>', '<b>закраска</b>', '"заливка (значения'),
+    ('ru', 'assets/help/trivolo.html', 'Три карты образуют SET', 'Три карты образуют SETы', '"SETы"'),
     ('nl', 'assets/help/trivolo.html', 'elke SET', 'elk SET', '"elk SET"'),
     ('fr', 'packaging/de.mollberg.trivolo.metainfo.xml', 'Trouve trois cartes', 'Trouvez trois cartes', 'form of address'),
 ]

@@ -43,7 +43,7 @@ with tempfile.TemporaryDirectory() as work:
         shutil.copy(committed, copy)
         plurals = ['-pluralonly'] if language == 'en' else []
         subprocess.run([lupdate, '-silent', '-I', str(source), '-locations', 'none', '-no-obsolete', *plurals,
-                        str(source / 'shell'), str(source / 'scores'), '-ts', str(copy)], check=True)
+                        str(source / 'shell'), str(source / 'scores'), str(source / 'ways'), '-ts', str(copy)], check=True)
         if not filecmp.cmp(committed, copy, shallow=False):
             failures.append(f'{committed.name}: not up to date with the sources (run the update_translations target)')
         count = 0

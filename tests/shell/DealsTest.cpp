@@ -3,6 +3,7 @@
 #include "shell/DealCodeDlg.h"
 #include "tests/game/GameFixture.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/WayOnTable.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -18,14 +19,17 @@ TEST_F(TShellTest, ADealIsPlayedAgainOrByItsCodeFromTheDealsButtonAndKeys)
   Write("tongue", "0");
   Start(nullptr, 777);
   const std::vector<int> first = TableOf(Session().Record());
-  const auto* menu = Main().findChild<QMenu*>("DealMenu");
+  const auto* menu = Main().findChild<QMenu*>("WaysMenu");
   ASSERT_NE(menu, nullptr);
 
-  // The button opens the menu of the deals, each entry with its key.
-  Click(Button(bkDeals));
+  // The ways' button opens the list with the deals, each entry with its key.
+  Click(Button(bkWays));
   ASSERT_TRUE(menu->isVisible());
-  EXPECT_EQ(menu->actions().value(0)->text(), "Play this deal again\tF4");
-  EXPECT_EQ(menu->actions().value(1)->text(), QString::fromUtf8("Play a deal by its code…\tF5"));
+  QStringList entries;
+  for (const QAction* action : menu->actions())
+    entries << action->text();
+  EXPECT_TRUE(entries.contains("Play this deal again\tF4")) << entries.join('|').toStdString();
+  EXPECT_TRUE(entries.contains(QString::fromUtf8("Play a deal by its code…\tF5"))) << entries.join('|').toStdString();
   const_cast<QMenu*>(menu)->close();
 
   // F4: the same deal again, after Start's question.
@@ -34,7 +38,7 @@ TEST_F(TShellTest, ADealIsPlayedAgainOrByItsCodeFromTheDealsButtonAndKeys)
     QTest::keyClick(&Main(), Qt::Key_F4);
     EXPECT_EQ(yes.Seen, 1);
   }
-  EXPECT_TRUE(Session().Replaying());
+  EXPECT_TRUE(Replaying(Session()));
   EXPECT_EQ(TableOf(Session().Record()), first);
 
   // F5: a typed code that does not read is told, and the dialog stays; a
@@ -73,7 +77,7 @@ TEST_F(TShellTest, ADealIsPlayedAgainOrByItsCodeFromTheDealsButtonAndKeys)
     TModalAnswerer yes([](QWidget* dialog) { Press(dialog, Qt::Key_Y); });
     Click(Button(bkStart));
   }
-  EXPECT_FALSE(Session().Replaying());
+  EXPECT_FALSE(Replaying(Session()));
 }
 
 } // namespace

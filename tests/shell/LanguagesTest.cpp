@@ -8,6 +8,7 @@
 #include "game/Puzzle.h"
 #include "tests/game/GameFixture.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/WayOnTable.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -131,7 +132,7 @@ TEST_F(TLanguagesTest, EveryTextFitsItsRoomInEveryLanguageAtEveryDensity)
   Main().resize(640, 450);
   {
     TModalAnswerer yes([](QWidget* dialog) { Press(dialog, Qt::Key_Y); });
-    Session().PracticeBtnClick();
+    Session().Choose(TWayId::Practice);
   }
   QTest::qWait(20);
   for (int language = 0; language < LanguageCount; ++language) {
@@ -166,10 +167,10 @@ TEST_F(TLanguagesTest, EveryTextFitsItsRoomInEveryLanguageAtEveryDensity)
     };
     for (const int code : { 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14 })
       measured([&] { Forms->YesNoDlg.ShowCode(code); });
-    measured([&] { Forms->YesNoDlg.ShowText(mcOwnText, GameMessageText(gmNoMoreSet)); });
-    measured([&] { Forms->YesNoDlg.ShowText(mcOwnQuestion, GameMessageText(gmNoSetOnTable)); });
+    measured([&] { Forms->YesNoDlg.ShowText(mcOwnText, TPlayWay::MessageText(gmNoMoreSet)); });
+    measured([&] { Forms->YesNoDlg.ShowText(mcOwnQuestion, TPlayWay::MessageText(gmNoSetOnTable)); });
     measured([&] { Forms->InfoDlg.ShowModal(); });
-    measured([&] { Forms->InfoDlg.ShowModal(review.Deal); });
+    measured([&] { Forms->InfoDlg.ShowModal(QString::fromStdString(DealCodeText(*review.Deal, 'J'))); });
     measured([&] { Forms->HighscoreDlg.ShowModal(4000, false); });
     measured([&] { Forms->HighscoreDlg.ShowModal(0, true); });
     measured([&] { Forms->StatsDlg.ShowModal(); });
@@ -182,21 +183,21 @@ TEST_F(TLanguagesTest, EveryTextFitsItsRoomInEveryLanguageAtEveryDensity)
       dialog->close();
     });
     Forms->DealCodeDlg.Ask();
-    measured([&] { Forms->YesNoDlg.ShowText(mcOwnText, PuzzleSolvedText(3599, 999, 999)); });
+    measured([&] { Forms->YesNoDlg.ShowText(mcOwnText, TPuzzleWay::SolvedText(QStringLiteral("59:59"), 999, 999)); });
   }
   // The puzzle's count, with a SET found again, and with one shown.
   {
     TModalAnswerer yes([](QWidget* dialog) { Press(dialog, Qt::Key_Y); });
-    Session().PuzzleBtnClick();
+    Session().Choose(TWayId::Puzzle);
   }
-  const std::vector<TCardSet> sets = Session().PuzzleOnTable()->Sets();
+  const std::vector<TCardSet> sets = PuzzleOnTable(Session())->Sets();
   for (int round = 0; round < 2; ++round)
     for (const TSlot& slot : SlotsOfCards(Session().Record(), sets[0]))
       Session().PressSlot(slot);
   for (int language = 0; language < LanguageCount; ++language) {
     Speak(TLanguage(language));
     Measure(&Main(), "puzzle");
-    Session().ShowFoundSet();
+    Session().Act(Qt::Key_F7);
     Measure(&Main(), "puzzle, a SET found shown");
   }
   EXPECT_GT(Measured, 500);

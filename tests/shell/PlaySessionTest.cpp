@@ -8,11 +8,12 @@
 #include "game/Game.h"
 #include "game/SetFinder.h"
 #include "scores/StatsStore.h"
-#include "shell/PlayQuestions.h"
+#include "ways/PlayQuestions.h"
 #include "shell/PlaySession.h"
 #include "shell/ShellState.h"
 #include "tests/game/GameFixture.h"
 #include "tests/shell/SpokenLanguage.h"
+#include "tests/shell/WayOnTable.h"
 #include "tests/sound/FakeAudio.h"
 #include "toolkit/BitmapList.h"
 #include "toolkit/IniCtrl.h"
@@ -45,7 +46,7 @@ public:
     Asked << QStringLiteral("text %1 %2").arg(code).arg(text);
     return Answer();
   }
-  void EnterHighScore(int score) override { Asked << QStringLiteral("high score %1").arg(score); }
+  void EnterHighScore(int score, const TScoreList&) override { Asked << QStringLiteral("high score %1").arg(score); }
   void ShowReview(const TGameReview& game) override
   {
     Asked << QStringLiteral("review %1 SETs, %2 points").arg(game.Sets.size()).arg(game.Score);
@@ -276,8 +277,8 @@ TEST_F(TPlaySessionTest, APracticeGameIsPlayedToItsEndAndCountsNowhere)
   // the same question.
   Session->PressSlot(TSlot { 0, 0 });
   Tick(1);
-  Session->PracticeBtnClick();
-  EXPECT_TRUE(Session->Practising());
+  Session->Choose(TWayId::Practice);
+  EXPECT_TRUE(Practising(*Session));
   EXPECT_EQ(Questions.Asked, QStringList({ "code 4" }));
   EXPECT_EQ(Stats.Lifetime().Abandoned, 1);
 
@@ -305,12 +306,12 @@ TEST_F(TPlaySessionTest, APracticeGameIsPlayedToItsEndAndCountsNowhere)
 
   // Start deals a normal game again; quitting a practice game begun counts
   // nothing either.
-  Session->PracticeBtnClick();
+  Session->Choose(TWayId::Practice);
   Session->PressSlot(TSlot { 0, 0 });
   Tick(1);
   Session->Abandon();
   Session->StartBtnClick();
-  EXPECT_FALSE(Session->Practising());
+  EXPECT_FALSE(Practising(*Session));
   EXPECT_EQ(Stats.Lifetime().Abandoned, 1);
   EXPECT_EQ(Stats.Lifetime().Played, 0);
 }
@@ -318,14 +319,14 @@ TEST_F(TPlaySessionTest, APracticeGameIsPlayedToItsEndAndCountsNowhere)
 TEST_F(TPlaySessionTest, APracticeGameExplainsEveryWrongPickAndCountsTheSetsOnTheTable)
 {
   State.DetectorOn = false;
-  Session->PracticeBtnClick();
+  Session->Choose(TWayId::Practice);
   QStringList said;
   QObject::connect(Session.get(), &TPlaySession::WrongPickSaid, [&said](const QString& text) { said << text; });
   TGameRecord& record = Session->GameOf().Record();
   const std::array<int, 16> setFree = SetFreeCards();
   for (int p = 0; p < SlotCount; ++p)
     record.Table[SlotOfPosition(p).Col][SlotOfPosition(p).Row] = setFree[static_cast<std::size_t>(p)];
-  EXPECT_EQ(Session->SetsOnTable(), 0);
+  EXPECT_EQ(::SetsOnTable(Session->Record()), 0);
   for (const int p : { 0, 1, 2 })
     Session->PressSlot(SlotOfPosition(p));
   ASSERT_FALSE(said.isEmpty()) << "explained with the detector off";
@@ -337,10 +338,10 @@ TEST_F(TPlaySessionTest, APracticeGameExplainsEveryWrongPickAndCountsTheSetsOnTh
   put(0, 1);
   put(1, 2);
   put(2, ThirdCard(1, 2));
-  EXPECT_EQ(Session->SetsOnTable(), 1);
+  EXPECT_EQ(::SetsOnTable(Session->Record()), 1);
   put(3, ThirdCard(1, ThirdCard(1, 2) == 3 ? 4 : 3));
   put(4, ThirdCard(1, 2) == 3 ? 4 : 3);
-  EXPECT_EQ(Session->SetsOnTable(), 2);
+  EXPECT_EQ(::SetsOnTable(Session->Record()), 2);
 }
 
 } // namespace
@@ -363,7 +364,7 @@ TEST_F(TPlaySessionTest, ADealPlayedAgainIsTheSameGameCountsOnlyAsTheLastAndLeav
   Tick(1);
   Session->PlayDealAgain();
   EXPECT_EQ(Questions.Asked, QStringList({ "code 4" }));
-  ASSERT_TRUE(Session->Replaying());
+  ASSERT_TRUE(Replaying(*Session));
   EXPECT_EQ(TableOf(Record()), first);
   EXPECT_EQ(Record().Deck, deck.Deck);
   EXPECT_EQ(Session->Deal(), TPcgRandom(Seed).Position());
@@ -386,17 +387,17 @@ TEST_F(TPlaySessionTest, ADealPlayedAgainIsTheSameGameCountsOnlyAsTheLastAndLeav
 
   // Start deals what the one generator would have dealt without the replay.
   Session->StartBtnClick();
-  EXPECT_FALSE(Session->Replaying());
+  EXPECT_FALSE(Replaying(*Session));
   EXPECT_EQ(TableOf(Record()), second);
 
   // A deal by its code; a No to the question keeps the game and the source.
   Session->PressSlot(TSlot { 0, 0 });
   Tick(1);
   Questions.Answers = { mrNo };
-  Session->PlayDeal(*ParseDealCode("63YVM-6W1AZ-T7TF"));
+  Session->PlayDeal(TWayId::Normal, *ParseDealCode("63YVM-6W1AZ-T7TF"));
   EXPECT_EQ(TableOf(Record()), second);
-  EXPECT_FALSE(Session->Replaying());
-  Session->PlayDeal(*ParseDealCode("63YVM-6W1AZ-T7TF"));
+  EXPECT_FALSE(Replaying(*Session));
+  Session->PlayDeal(TWayId::Normal, *ParseDealCode("63YVM-6W1AZ-T7TF"));
   EXPECT_EQ(TableOf(Record()), first) << "the code of the seed's first deal";
   EXPECT_EQ(Stats.Lifetime().Abandoned, 2) << "the second game, begun and left";
   Session->PressSlot(TSlot { 0, 0 });
@@ -419,18 +420,18 @@ TEST_F(TPlaySessionTest, ThePuzzleKeepsItsDayAndTheGamesAroundItCountAsBefore)
   Session->PressSlot(TSlot { 0, 0 });
   Tick(1);
   Questions.Answers = { mrNo };
-  Session->PuzzleBtnClick();
-  EXPECT_EQ(Session->PuzzleOnTable(), nullptr);
+  Session->Choose(TWayId::Puzzle);
+  EXPECT_EQ(PuzzleOnTable(*Session), nullptr);
   EXPECT_EQ(TableOf(Record()), firstGame);
-  Session->PuzzleBtnClick();
-  ASSERT_NE(Session->PuzzleOnTable(), nullptr);
+  Session->Choose(TWayId::Puzzle);
+  ASSERT_NE(PuzzleOnTable(*Session), nullptr);
   EXPECT_EQ(Questions.Asked, QStringList({ "code 4", "code 4" }));
   EXPECT_EQ(Stats.Lifetime().Abandoned, 1);
 
   // Mix leaves the cards; the clock counts from the first pick and not
   // during a pause.
   const std::vector<int> puzzle = TableOf(Record());
-  const std::vector<TCardSet> sets = Session->PuzzleOnTable()->Sets();
+  const std::vector<TCardSet> sets = PuzzleOnTable(*Session)->Sets();
   Session->MixBtnClick();
   EXPECT_EQ(TableOf(Record()), puzzle);
   Tick(2);
@@ -440,7 +441,7 @@ TEST_F(TPlaySessionTest, ThePuzzleKeepsItsDayAndTheGamesAroundItCountAsBefore)
   Session->PauseBtnClick();
   Tick(2);
   Session->PauseBtnClick();
-  EXPECT_EQ(Session->PuzzleOnTable()->Seconds(), 3);
+  EXPECT_EQ(PuzzleOnTable(*Session)->Seconds(), 3);
 
   // Quitting keeps the day; Start then deals from the one generator as if
   // the puzzle had not been, without a question.
@@ -450,7 +451,7 @@ TEST_F(TPlaySessionTest, ThePuzzleKeepsItsDayAndTheGamesAroundItCountAsBefore)
   EXPECT_EQ(kept.Seconds, 3);
   Questions.Asked.clear();
   Session->StartBtnClick();
-  EXPECT_EQ(Session->PuzzleOnTable(), nullptr);
+  EXPECT_EQ(PuzzleOnTable(*Session), nullptr);
   EXPECT_TRUE(Questions.Asked.isEmpty());
   const std::unique_ptr<TPlaySession> other = NewSession(Seed);
   other->StartBtnClick();

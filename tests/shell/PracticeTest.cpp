@@ -6,6 +6,7 @@
 #include "shell/BoardReader.h"
 #include "shell/RulePictures.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/WayOnTable.h"
 #include "toolkit/ShapeHint.h"
 
 #include <QRegularExpression>
@@ -18,20 +19,17 @@ TEST_F(TShellTest, APracticeGameStartsByItsButtonOrKeyAndTheBoardSaysSo)
   Write("tongue", "0");
   Start();
   const TBoardReader* reader = TBoardReader::Of(Box());
-  // The practice button and the count stand in the strip left of the
-  // cards, under the detector's panel, at every size.
+  // The ways' button and the count stand in the strip left of the cards,
+  // under the detector's panel, at every size.
   for (const QSize size : { QSize(640, 450), QSize(701, 401), QSize(1200, 900), QSize(700, 1000) }) {
     Main().resize(size);
     QTest::qWait(10);
     const TBoardLayout& lay = Session().BoardOf().Layout();
-    for (const TButtonKey key : { bkPractice, bkDeals }) {
-      const QRect button = Button(key)->geometry();
-      EXPECT_LE(button.right(), lay.GridLeft) << size.width() << "x" << size.height();
-      EXPECT_GE(button.top(), lay.PanelTop + 5 * lay.PanelSize + 40) << size.width() << "x" << size.height();
-      EXPECT_LE(button.bottom(), lay.GridTop + 4 * lay.CellSize) << size.width() << "x" << size.height();
-      EXPECT_GE(button.left(), 0);
-    }
-    EXPECT_FALSE(Button(bkPractice)->geometry().intersects(Button(bkDeals)->geometry()));
+    const QRect button = Button(bkWays)->geometry();
+    EXPECT_LE(button.right(), lay.GridLeft) << size.width() << "x" << size.height();
+    EXPECT_GE(button.top(), lay.PanelTop + 5 * lay.PanelSize + 40) << size.width() << "x" << size.height();
+    EXPECT_LE(button.bottom(), lay.GridTop + 4 * lay.CellSize) << size.width() << "x" << size.height();
+    EXPECT_GE(button.left(), 0);
   }
   EXPECT_FALSE(SetsOnTable()->isVisible());
 
@@ -39,8 +37,8 @@ TEST_F(TShellTest, APracticeGameStartsByItsButtonOrKeyAndTheBoardSaysSo)
   TModalAnswerer yes([](QWidget* dialog) { Press(dialog, Qt::Key_Y); });
   QTest::keyClick(&Main(), Qt::Key_F3);
   EXPECT_EQ(yes.Seen, 1);
-  ASSERT_TRUE(Session().Practising());
-  const int sets = Session().SetsOnTable();
+  ASSERT_TRUE(Practising(Session()));
+  const int sets = ::SetsOnTable(Session().Record());
   EXPECT_EQ(Score()->text(), "Practice, seconds:");
   EXPECT_TRUE(SetsOnTable()->isVisible());
   EXPECT_EQ(SetsOnTable()->text(), QStringLiteral("SETs on the table: %1").arg(sets));
@@ -54,16 +52,16 @@ TEST_F(TShellTest, APracticeGameStartsByItsButtonOrKeyAndTheBoardSaysSo)
     Speak(lgEnglish);
   }
 
-  // Start deals a normal game; the button deals a practice game again.
+  // Start deals a normal game; its key deals a practice game again.
   QTest::qWait(20); // the answerer sees the first question gone
   Click(Button(bkStart));
-  EXPECT_FALSE(Session().Practising());
+  EXPECT_FALSE(Practising(Session()));
   EXPECT_EQ(Score()->text(), "Score:");
   EXPECT_FALSE(SetsOnTable()->isVisible());
   EXPECT_TRUE(reader->Description().startsWith("Score: 33")) << reader->Description().toStdString();
   QTest::qWait(20);
-  Click(Button(bkPractice));
-  EXPECT_TRUE(Session().Practising());
+  QTest::keyClick(&Main(), Qt::Key_F3);
+  EXPECT_TRUE(Practising(Session()));
   EXPECT_EQ(yes.Seen, 3);
 }
 
@@ -93,7 +91,7 @@ TEST_F(TShellTest, APracticeGamePlayedByMouseToItsEndLeavesTheSettingsAsTheyWere
     dialogs << dialog->objectName() + QStringLiteral(": ") + (label ? label->text() : QString());
     Press(dialog, Qt::Key_Y);
   });
-  Click(Button(bkPractice));
+  QTest::keyClick(&Main(), Qt::Key_F3);
   QTest::qWait(20);
   TGame& game = Session().GameOf();
   for (int presses = 0; game.Record().GameState != gsOver && presses < 400; presses += 3) {
@@ -101,7 +99,7 @@ TEST_F(TShellTest, APracticeGamePlayedByMouseToItsEndLeavesTheSettingsAsTheyWere
     ASSERT_TRUE(set.has_value());
     for (const TSlot& s : *set)
       QTest::mouseClick(Box(), Qt::LeftButton, {}, Cell(s).center());
-    EXPECT_EQ(SetsOnTable()->text(), QStringLiteral("SETs on the table: %1").arg(Session().SetsOnTable()));
+    EXPECT_EQ(SetsOnTable()->text(), QStringLiteral("SETs on the table: %1").arg(::SetsOnTable(Session().Record())));
   }
   ASSERT_EQ(game.Record().GameState, gsOver);
   QTest::qWait(20);
@@ -119,7 +117,7 @@ TEST_F(TShellTest, ThePracticeLabelFitsBesideTheButtonsInEveryLanguage)
   Main().resize(640, 450);
   {
     TModalAnswerer yes([](QWidget* dialog) { Press(dialog, Qt::Key_Y); });
-    Session().PracticeBtnClick();
+    Session().Choose(TWayId::Practice);
   }
   for (int second = 0; second < 1000; ++second) {
     Session().GameOf().Record().ClockRunning = true;
@@ -183,6 +181,22 @@ TEST(RulePictures, EveryExampleIsWhatItsTextSays)
   }
 }
 
+// The beginner's deck's examples: all solid, a SET whose other three
+// attributes differ, and three that fail on the number alone.
+TEST(RulePictures, TheBeginnersDeckShowsItsOwnCards)
+{
+  const auto examples = TRulePictures::BeginnerExamples();
+  ASSERT_EQ(examples.size(), 2u);
+  for (const auto& e : examples)
+    for (const int card : e.Codes)
+      EXPECT_EQ(AttrDigit(card, adFill), 1) << e.Name << " " << card;
+  std::array<std::int32_t, 4> match {};
+  EXPECT_TRUE(ComputeMatch(examples[0].Codes[0], examples[0].Codes[1], examples[0].Codes[2], match));
+  EXPECT_EQ(match, (std::array<std::int32_t, 4> { 2, 2, 2, 1 })) << "colour, shape and number differ";
+  EXPECT_FALSE(ComputeMatch(examples[1].Codes[0], examples[1].Codes[1], examples[1].Codes[2], match));
+  EXPECT_EQ(match[2], 0) << "the number fails";
+}
+
 // Every language's rules get their pictures, drawn sharp at each density,
 // in the player's colours, each named in the language.
 TEST(RulePictures, EveryTopicShowsItsExamplesInPicturesAndWords)
@@ -202,7 +216,7 @@ TEST(RulePictures, EveryTopicShowsItsExamplesInPicturesAndWords)
     int images = 0;
     for (auto it = image.globalMatch(topic); it.hasNext(); ++images)
       EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl(it.next().captured(1))).isNull());
-    EXPECT_EQ(images, 10) << "eight examples, the worked score and the buttons, language " << language;
+    EXPECT_EQ(images, 12) << "eight examples, the worked score, the buttons and the beginner's deck's two, language " << language;
     // The text names the colours of the palette in use.
     QTextDocument easyDocument;
     const QString easy = pictures.Expand(THelpSystem::Topic(html, HelpContext(TLanguage(language))), easyDocument, true, 1);

@@ -4,6 +4,7 @@
 #include "shell/BoardReader.h"
 #include "tests/game/GameFixture.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/shell/WayOnTable.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -26,7 +27,7 @@ protected:
     for (const TSlot& slot : SlotsOfCards(Session().Record(), cards))
       Session().PressSlot(slot);
   }
-  const TPuzzle& Puzzle() { return *Session().PuzzleOnTable(); }
+  const TPuzzle& Puzzle() { return *PuzzleOnTable(Session()); }
   QString Daily(const char* key) { return Settings.ReadString(QStringLiteral("daily"), QString::fromLatin1(key), QStringLiteral("-")); }
 };
 
@@ -34,9 +35,12 @@ TEST_F(TPuzzleWindowTest, TheDaysPuzzleIsFoundSetBySetAndKeptForTheDay)
 {
   Begin();
   const TBoardReader* reader = TBoardReader::Of(Box());
-  auto* menu = Main().findChild<QMenu*>("DealMenu");
+  auto* menu = Main().findChild<QMenu*>("WaysMenu");
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->actions().value(3)->text(), "Puzzle of the day\tF6");
+  QStringList entries;
+  for (const QAction* action : menu->actions())
+    entries << action->text();
+  EXPECT_TRUE(entries.contains("Puzzle of the day\tF6")) << entries.join('|').toStdString();
 
   // F6 during a game asks the question Start asks; the day's cards lie.
   {
@@ -44,7 +48,7 @@ TEST_F(TPuzzleWindowTest, TheDaysPuzzleIsFoundSetBySetAndKeptForTheDay)
     QTest::keyClick(&Main(), Qt::Key_F6);
     EXPECT_EQ(yes.Seen, 1);
   }
-  ASSERT_NE(Session().PuzzleOnTable(), nullptr);
+  ASSERT_NE(PuzzleOnTable(Session()), nullptr);
   const TDailyPuzzle day = DailyPuzzle(2026, 12, 11);
   EXPECT_EQ(TableOf(Session().Record()), std::vector<int>(day.Table.begin(), day.Table.end()));
   EXPECT_EQ(Score()->text(), "Puzzle, seconds:");
@@ -83,13 +87,13 @@ TEST_F(TPuzzleWindowTest, TheDaysPuzzleIsFoundSetBySetAndKeptForTheDay)
     Click(Button(bkStart));
     EXPECT_EQ(none.Seen, 0);
   }
-  EXPECT_EQ(Session().PuzzleOnTable(), nullptr);
+  EXPECT_EQ(PuzzleOnTable(Session()), nullptr);
   EXPECT_EQ(Daily("date"), "2026-12-11");
   EXPECT_EQ(Daily("found"), QStringLiteral("%1.%2.%3").arg(sets[2][0]).arg(sets[2][1]).arg(sets[2][2]));
   EXPECT_EQ(Daily("hints"), "1");
   {
     TModalAnswerer yes([](QWidget* dialog) { Press(dialog, Qt::Key_Y); });
-    Session().PuzzleBtnClick();
+    Session().Choose(TWayId::Puzzle);
   }
   EXPECT_EQ(Puzzle().Found(), std::vector<TCardSet> { sets[2] });
 
@@ -113,7 +117,7 @@ TEST_F(TPuzzleWindowTest, TheDaysPuzzleIsFoundSetBySetAndKeptForTheDay)
   EXPECT_EQ(Daily("lastsolved"), "2026-12-11");
   // The next day is another puzzle.
   Session().Today = [] { return Day.addDays(1); };
-  Session().PuzzleBtnClick();
+  Session().Choose(TWayId::Puzzle);
   EXPECT_TRUE(Puzzle().Found().empty());
   const TDailyPuzzle next = DailyPuzzle(2026, 12, 12);
   EXPECT_EQ(TableOf(Session().Record()), std::vector<int>(next.Table.begin(), next.Table.end()));
