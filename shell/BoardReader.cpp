@@ -1,5 +1,7 @@
 #include "shell/BoardReader.h"
 
+#include "shell/PlaySession.h"
+
 #include "shell/CardNames.h"
 #include "shell/ShellState.h"
 
@@ -122,4 +124,19 @@ void TBoardReader::CursorMoved(TSlot slot)
     QAccessibleEvent focused(child, QAccessible::Focus);
     QAccessible::updateAccessibility(&focused);
   }
+}
+
+std::unique_ptr<TBoardReader> TBoardReader::Following(QWidget* board, TPlaySession& session, const TShellState& state)
+{
+  TPlaySession* played = &session;
+  auto reader = std::make_unique<TBoardReader>(board, session.Record(), state, [played](TSlot slot) { return played->CellRect(slot); },
+    [played](TSlot slot) { played->PressSlot(slot); });
+  TBoardReader* r = reader.get();
+  QObject::connect(played, &TPlaySession::SlotChanged, r, &TBoardReader::SlotChanged);
+  QObject::connect(played, &TPlaySession::ScoreChanged, r, &TBoardReader::ScoreChanged);
+  QObject::connect(played, &TPlaySession::BoardChanged, r, &TBoardReader::BoardChanged);
+  QObject::connect(played, &TPlaySession::WrongPickSaid, r, &TBoardReader::SetWrongPick);
+  QObject::connect(played, &TPlaySession::KeyFrameMoved, r, &TBoardReader::CursorMoved);
+  QObject::connect(played, &TPlaySession::KeyFrameHidden, r, &TBoardReader::CursorHidden);
+  return reader;
 }

@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QRect;
 class QWidget;
+class TPlaySession;
 struct TShellState;
 
 // What assistive technology reads of the board: the sixteen slots in
@@ -27,6 +29,9 @@ public:
 
   // The reader of a board widget, if it has one.
   static const TBoardReader* Of(const QObject* board);
+  // A reader of the board that follows a play session: what changed of the
+  // cards, the score and the keyboard's frame is told as it changes.
+  static std::unique_ptr<TBoardReader> Following(QWidget* board, TPlaySession& session, const TShellState& state);
 
   QString SlotName(int position) const;
   bool SlotPicked(int position) const;

@@ -18,5 +18,14 @@ TForms::TForms(const TDlgResources& resources, TAudioBackend& audio, std::uint64
   , DealCodeDlg(&mainform, resources)
 {
   StatsDlg.Confirm = [this](const QString& question) { return YesNoDlg.ShowText(mcOwnQuestion, question) == mrYes; };
-  mainform.SetDialogs({ &OptionDlg, &YesNoDlg, &TongueDlg, &HighscoreDlg, &InfoDlg, &ReviewDlg, &StatsDlg, &DealCodeDlg });
+  TWindowDialogs dialogs;
+  dialogs.OptionDlg = &OptionDlg;
+  dialogs.YesNoDlg = &YesNoDlg;
+  dialogs.TongueDlg = &TongueDlg;
+  dialogs.HighscoreDlg = &HighscoreDlg;
+  dialogs.InfoDlg = &InfoDlg;
+  dialogs.ReviewDlg = &ReviewDlg;
+  dialogs.StatsDlg = &StatsDlg;
+  dialogs.DealCodeDlg = &DealCodeDlg;
+  mainform.SetDialogs(dialogs);
 }

@@ -12,13 +12,13 @@
 #include "shell/Application.h"
 #include "shell/BoardAccessible.h"
 #include "shell/BoardReader.h"
+#include "shell/ButtonBar.h"
 #include "shell/DataFolder.h"
 #include "shell/DealCodeDlg.h"
 #include "shell/ErrorReporter.h"
-#include "shell/HeldKeys.h"
 #include "shell/Help.h"
 #include "shell/Info.h"
-#include "shell/KeyMap.h"
+#include "shell/MainKeys.h"
 #include "shell/KeyboardServer.h"
 #include "shell/MainTexts.h"
 #include "shell/Options.h"
@@ -29,6 +29,7 @@
 #include "shell/StatsDlg.h"
 #include "shell/Tongdlg.h"
 #include "shell/Version.h"
+#include "shell/WayStrip.h"
 #include "shell/WaysMenu.h"
 #include "shell/WindowAccessible.h"
 #include "shell/YesNo.h"
@@ -37,7 +38,6 @@
 #include "toolkit/BitmapList.h"
 #include "toolkit/FormKeeper.h"
 #include "toolkit/ImageButton.h"
-#include "toolkit/LatinKey.h"
 #include "toolkit/OpeningEffect.h"
 #include "toolkit/ShapeHint.h"
 #include "ways/PlayWay.h"
@@ -45,7 +45,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QKeySequence>
 #include <QPointer>
@@ -55,13 +54,6 @@
 #include <algorithm>
 
 namespace {
-// The right-hand buttons' left edges, as distances from the right edge: 50
-// pixels wide on a 52-pixel pitch, the last 2 pixels from the edge.
-constexpr int OptionBtnFromRight = 208;
-constexpr int InfoBtnFromRight = 156;
-constexpr int RulesBtnFromRight = 104;
-constexpr int ExitBtnFromRight = 52;
-constexpr int ButtonTop = 4;
 constexpr int DesignWidth = 701;
 constexpr int DesignHeight = 401;
 // How long the first start's balloon stays unless a click or key ends it.
@@ -80,13 +72,12 @@ Tmainform::Tmainform(const TDlgResources& resources, TAudioBackend& audio, std::
   , box(new TBoardWidget(this))
   , Canvas(box->MakeCanvas(*Bmps))
   , Pictures(std::make_unique<TRulePictures>(*Bmps, resources))
-  , Session(std::make_unique<TPlaySession>(*Canvas, State, audio, *Stats, *this, seed))
-  , ScoreLabel(new QLabel(QStringLiteral("Punkte:"), this))
-  , SetsLabel(new QLabel(this))
+  , Bar(std::make_unique<TButtonBar>(this, resources, Bmps.get(), DesignWidth))
+  , Session(std::make_unique<TPlaySession>(*Canvas, State, audio, *Stats, Dialogs, seed))
+  , Strip(std::make_unique<TWayStrip>(this))
   , Timer(new QTimer(this))
   , ShapeHint1(new TShapeHint(this))
   , FormKeeper1(std::make_unique<TFormKeeper>(*this, ini, StoredKey::Common, StoredKey::Placement))
-  , HeldKeys(std::make_unique<THeldKeys>())
   , Errors(std::make_unique<TErrorReporter>(State))
 {
   setObjectName(QStringLiteral("mainform"));
@@ -103,52 +94,27 @@ Tmainform::Tmainform(const TDlgResources& resources, TAudioBackend& audio, std::
   if (auto* application = dynamic_cast<TApplication*>(QCoreApplication::instance()))
     application->OnError = [this](const QString& text) { Errors->Report(text, false); };
 
-  MixBtn = MakeButton("MixBtn", 4);
-  StartBtn = MakeButton("StartBtn", 56);
-  PauseBtn = MakeButton("PauseBtn", 108);
-  HighScoreBtn = MakeButton("HighScoreBtn", 160);
-  TipBtn = MakeButton("TipBtn", 212);
-  OptionBtn = MakeButton("OptionBtn", DesignWidth - OptionBtnFromRight);
-  InfoBtn = MakeButton("InfoBtn", DesignWidth - InfoBtnFromRight);
-  RulesBtn = MakeButton("RulesBtn", DesignWidth - RulesBtnFromRight);
-  ExitBtn = MakeButton("ExitBtn", DesignWidth - ExitBtnFromRight);
   // The ways to play stand apart from the bar, behind one button at the
   // foot of the strip left of the cards (see PlaceBoardSide).
-  WaysBtn = MakeButton("WaysBtn", 0);
-  Ways = new TWaysMenu(this, WaysBtn, *Session);
-  MixBtn->SetFaceStyle(sbCenter);
-
-  QFont labelFont(QStringLiteral("Liberation Sans"));
-  labelFont.setPixelSize(11);
-  ScoreLabel->setFont(labelFont);
-  ScoreLabel->setStyleSheet(QStringLiteral("color: rgb(254, 201, 18); background: transparent;"));
-  ScoreLabel->move(272, 4);
-  // A practice game's count of SETs, in the strip left of the cards: on a
-  // dark patch, so that it reads on every background.
-  SetsLabel->setObjectName(QStringLiteral("SetsLabel"));
-  SetsLabel->setFont(labelFont);
-  SetsLabel->setStyleSheet(
-    QStringLiteral("color: rgb(254, 201, 18); background: rgba(0, 0, 0, 160); border-radius: 4px; padding: 3px;"));
-  SetsLabel->setAlignment(Qt::AlignCenter);
-  SetsLabel->setWordWrap(true);
-  SetsLabel->hide();
+  Ways = new TWaysMenu(this, ButtonOf(bkWays), *Session);
+  Keys = std::make_unique<TMainKeys>([this](TButtonKey key) { return ButtonOf(key); }, *Session, *Ways, [this] { StatsShow(); });
 
   connect(box, &TBoardWidget::Resized, this, &Tmainform::Resize);
   connect(Timer, &QTimer::timeout, this, &Tmainform::Timer1Timer);
-  connect(MixBtn, &TImageButton::OnClick, this, [this] {
+  connect(ButtonOf(bkMix), &TImageButton::OnClick, this, [this] {
     Music->KeepAlive(); // before the cards are mixed, as at the tick
     Session->MixBtnClick();
   });
-  connect(StartBtn, &TImageButton::OnClick, Session.get(), &TPlaySession::StartBtnClick);
-  connect(PauseBtn, &TImageButton::OnClick, Session.get(), &TPlaySession::PauseBtnClick);
-  connect(HighScoreBtn, &TImageButton::OnClick, this, &Tmainform::HighScoreBtnClick);
-  connect(TipBtn, &TImageButton::OnMouseDown, Session.get(), &TPlaySession::TipBtnMouseDown);
-  connect(TipBtn, &TImageButton::OnMouseUp, Session.get(), &TPlaySession::TipBtnMouseUp);
-  connect(OptionBtn, &TImageButton::OnClick, this, &Tmainform::OptionBtnClick);
-  connect(InfoBtn, &TImageButton::OnClick, this, &Tmainform::InfoBtnClick);
-  connect(RulesBtn, &TImageButton::OnClick, this, &Tmainform::RulesBtnClick);
-  connect(ExitBtn, &TImageButton::OnClick, this, &QWidget::close);
-  connect(WaysBtn, &TImageButton::OnClick, Ways, &TWaysMenu::Open);
+  connect(ButtonOf(bkStart), &TImageButton::OnClick, Session.get(), &TPlaySession::StartBtnClick);
+  connect(ButtonOf(bkPause), &TImageButton::OnClick, Session.get(), &TPlaySession::PauseBtnClick);
+  connect(ButtonOf(bkHighScore), &TImageButton::OnClick, this, &Tmainform::HighScoreBtnClick);
+  connect(ButtonOf(bkTip), &TImageButton::OnMouseDown, Session.get(), &TPlaySession::TipBtnMouseDown);
+  connect(ButtonOf(bkTip), &TImageButton::OnMouseUp, Session.get(), &TPlaySession::TipBtnMouseUp);
+  connect(ButtonOf(bkOptions), &TImageButton::OnClick, this, &Tmainform::OptionBtnClick);
+  connect(ButtonOf(bkInfo), &TImageButton::OnClick, this, &Tmainform::InfoBtnClick);
+  connect(ButtonOf(bkRules), &TImageButton::OnClick, this, &Tmainform::RulesBtnClick);
+  connect(ButtonOf(bkExit), &TImageButton::OnClick, this, &QWidget::close);
+  connect(ButtonOf(bkWays), &TImageButton::OnClick, Ways, &TWaysMenu::Open);
   connect(Ways, &TWaysMenu::CodeAsked, this, &Tmainform::PlayDealByCode);
 
   setFocusPolicy(Qt::StrongFocus);
@@ -177,25 +143,17 @@ void Tmainform::Destroy()
 void Tmainform::WireSession()
 {
   TPlaySession* session = Session.get();
-  Reader = std::make_unique<TBoardReader>(box, session->Record(), State, [session](TSlot slot) { return session->CellRect(slot); },
-    [session](TSlot slot) { session->PressSlot(slot); });
-  TBoardReader* reader = Reader.get();
+  // The way's words first, then the reader tells what changed.
+  connect(session, &TPlaySession::ScoreChanged, this, &Tmainform::WordScoreStrip);
+  connect(session, &TPlaySession::WayChanged, this, &Tmainform::ApplyTexts);
+  Reader = TBoardReader::Following(box, *session, State);
   connect(box, &TBoardWidget::MouseDown, session, &TPlaySession::BoardMouseDown);
   connect(box, &TBoardWidget::MouseMove, session, &TPlaySession::BoardMouseMove);
   connect(session, &TPlaySession::KeyFrameDrawn, box, &TBoardWidget::SetKeyCursor);
-  connect(session, &TPlaySession::SlotChanged, reader, &TBoardReader::SlotChanged);
-  // The way's words first: the reader reads them out.
-  connect(session, &TPlaySession::ScoreChanged, this, &Tmainform::WordScoreStrip);
-  connect(session, &TPlaySession::WayChanged, this, &Tmainform::ApplyTexts);
-  connect(session, &TPlaySession::ScoreChanged, reader, &TBoardReader::ScoreChanged);
-  connect(session, &TPlaySession::BoardChanged, reader, &TBoardReader::BoardChanged);
-  connect(session, &TPlaySession::WrongPickSaid, reader, &TBoardReader::SetWrongPick);
-  connect(session, &TPlaySession::KeyFrameMoved, reader, &TBoardReader::CursorMoved);
-  connect(session, &TPlaySession::KeyFrameHidden, reader, &TBoardReader::CursorHidden);
-  connect(session, &TPlaySession::ScoreLabelMoved, ScoreLabel, [this](int left) { ScoreLabel->move(left, ScoreLabel->y()); });
+  connect(session, &TPlaySession::ScoreLabelMoved, this, [this](int left) { Strip->MoveLabel(left); });
 }
 
-void Tmainform::SetDialogs(const TDialogs& dialogs)
+void Tmainform::SetDialogs(const TWindowDialogs& dialogs)
 {
   Dialogs = dialogs;
   Errors->GameBox = [this, box = QPointer<TYesNoDlg>(dialogs.YesNoDlg)](const QString& text) {
@@ -224,11 +182,6 @@ void Tmainform::SetDialogs(const TDialogs& dialogs)
     connect(Dialogs.InfoDlg, &TInfoDlg::StatsAsked, this, &Tmainform::StatsShow);
   if (Dialogs.TongueDlg)
     connect(Dialogs.TongueDlg, &TTongueDlg::Answered, this, &Tmainform::SetLanguage);
-}
-
-TImageButton* Tmainform::MakeButton(const char* name, int left)
-{
-  return DlgResources.FaceButton(this, name, left, ButtonTop, Bmps.get());
 }
 
 void Tmainform::FormCreate()
@@ -292,7 +245,7 @@ void Tmainform::FormShow()
 void Tmainform::PointTheWay()
 {
   // A new player's first look: where the rules are, and the practice game.
-  ShapeHint1->Point(RulesBtn,
+  ShapeHint1->Point(ButtonOf(bkRules),
     tr("New here? The rules show the SETs in pictures, and a practice game (%1) counts no points.")
       .arg(QKeySequence(WayEntry(TWayId::Practice).Key).toString(QKeySequence::NativeText)),
     FirstPointerMs);
@@ -316,7 +269,7 @@ void Tmainform::closeEvent(QCloseEvent* event)
 
 bool Tmainform::CloseQuery()
 {
-  return ShowCode(mcReallyQuit) == mrYes;
+  return Dialogs.ShowCode(mcReallyQuit) == mrYes;
 }
 
 void Tmainform::Leave()
@@ -342,10 +295,7 @@ void Tmainform::resizeEvent(QResizeEvent*)
 void Tmainform::Resize(int width, int height)
 {
   Session->Resize(width, height);
-  ExitBtn->move(width - ExitBtnFromRight, ButtonTop);
-  RulesBtn->move(width - RulesBtnFromRight, ButtonTop);
-  InfoBtn->move(width - InfoBtnFromRight, ButtonTop);
-  OptionBtn->move(width - OptionBtnFromRight, ButtonTop);
+  Bar->Place(width);
   PlaceBoardSide();
   Session->RepaintBoard();
 }
@@ -358,12 +308,9 @@ void Tmainform::PlaceBoardSide()
   const TBoardLayout& lay = Session->BoardOf().Layout();
   const int strip = lay.GridLeft;
   const int gridBottom = lay.GridTop + 4 * lay.CellSize;
-  WaysBtn->move(std::max(0, (strip - WaysBtn->width()) / 2), gridBottom - WaysBtn->height() - lay.CellSize / 6);
-  const int top = lay.PanelTop + 5 * lay.PanelSize + 8;
-  const int width = std::max(0, strip - 16);
-  SetsLabel->setFixedWidth(width);
-  SetsLabel->adjustSize();
-  SetsLabel->move((strip - width) / 2, top);
+  TImageButton* ways = ButtonOf(bkWays);
+  ways->move(std::max(0, (strip - ways->width()) / 2), gridBottom - ways->height() - lay.CellSize / 6);
+  Strip->Place(lay);
 }
 
 void Tmainform::WordScoreStrip()
@@ -371,16 +318,8 @@ void Tmainform::WordScoreStrip()
   // The header's label, the strip's line and what the reader hears: what
   // the way on the table says.
   const TWayShows shows = Session->Way().Shows();
-  if (ScoreLabel->text() != shows.Label) {
-    ScoreLabel->setText(shows.Label);
-    ScoreLabel->adjustSize();
-  }
-  // Laid out anew only when the line changes, not at every tick.
-  if (SetsLabel->text() != shows.Strip) {
-    SetsLabel->setText(shows.Strip);
+  if (Strip->Word(shows.Label, shows.Strip))
     PlaceBoardSide();
-  }
-  SetsLabel->setVisible(!shows.Strip.isEmpty());
   Reader->SetWayLine(shows.Spoken);
 }
 
@@ -404,47 +343,13 @@ void Tmainform::StartMusic()
 
 void Tmainform::keyPressEvent(QKeyEvent* event)
 {
-  // A held key acts once; only the arrows repeat. Letters name commands on
-  // every layout.
-  const int key = LatinKey(*event);
-  const TButtonKey button = ButtonKey(key, static_cast<int>(event->modifiers()));
-  if (button != bkNone) {
-    // The hint shows while its key is held, as while its button is.
-    if (HeldKeys->Pressed(*event))
-      button == bkTip ? TipBtn->Press() : ButtonOf(button)->Click();
-    return;
-  }
-  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+  if (!Keys->Press(*event))
     QWidget::keyPressEvent(event);
-    return;
-  }
-  if (const auto slot = CardKeySlot(event->key(), event->nativeScanCode())) {
-    if (HeldKeys->Pressed(*event))
-      Session->CardKey(*slot);
-    return;
-  }
-  if (IsMenuKey(key)) {
-    if (HeldKeys->Pressed(*event))
-      key == Qt::Key_T ? StatsShow() : void(Ways->Key(key));
-    return;
-  }
-  if (const auto step = FrameStep(event->key()))
-    Session->MoveKeyFrame(step->Columns, step->Rows);
-  else if (!IsPickKey(event->key()))
-    QWidget::keyPressEvent(event);
-  else if (HeldKeys->Pressed(*event))
-    Session->PickKeyFrame();
 }
 
 void Tmainform::keyReleaseEvent(QKeyEvent* event)
 {
-  const int key = LatinKey(*event);
-  const TButtonKey button = ButtonKey(key, static_cast<int>(event->modifiers()));
-  if (button == bkTip)
-    HeldKeys->Released(*event, [this] { TipBtn->Release(); });
-  else if (button != bkNone || CardKeySlot(event->key(), event->nativeScanCode()) || IsPickKey(event->key()) || IsMenuKey(key))
-    HeldKeys->Released(*event, nullptr);
-  else
+  if (!Keys->Release(*event))
     QWidget::keyReleaseEvent(event);
 }
 
@@ -453,34 +358,23 @@ bool Tmainform::event(QEvent* event)
   // Keys held here are let go where the keyboard went: to a dialog, or to
   // another program's window.
   if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowDeactivate)
-    HeldKeys->LetGo();
+    Keys->LetGo();
   return QWidget::event(event);
 }
 
-bool Tmainform::IsMenuKey(int key) const
+TImageButton* Tmainform::ButtonOf(TButtonKey key) const
 {
-  // The statistics, and the ways' and their commands' F-keys.
-  return key == Qt::Key_T || Ways->IsKey(key);
-}
-
-TImageButton* Tmainform::ButtonOf(int key) const
-{
-  TImageButton* const buttons[] = { nullptr, MixBtn, StartBtn, PauseBtn, HighScoreBtn, TipBtn, OptionBtn, InfoBtn, RulesBtn, ExitBtn, WaysBtn };
-  return buttons[key];
+  return Bar->Of(key);
 }
 
 void Tmainform::ApplyTexts()
 {
-  // Each button's hint, and its key for assistive technology.
-  for (int key = bkMix; key <= bkWays; ++key) {
-    ButtonOf(key)->SetHint(ButtonHint(TButtonKey(key)));
-    ButtonOf(key)->setAccessibleDescription(ButtonKeyText(TButtonKey(key)));
-  }
+  Bar->Word();
   // The way on the table may have a word of its own for the Mix button.
   if (const QString mix = Session->Way().MixHint(); !mix.isEmpty())
-    MixBtn->SetHint(mix);
+    ButtonOf(bkMix)->SetHint(mix);
   Ways->Reword();
-  ScoreLabel->setText(QString());
+  Strip->Label->setText(QString());
   Session->DrawScore();
 }
 
@@ -535,26 +429,4 @@ void Tmainform::RulesBtnClick()
 {
   if (HelpSystem)
     HelpSystem->ShowContext(HelpContext(State.Language()));
-}
-
-int Tmainform::ShowCode(int code)
-{
-  return Dialogs.YesNoDlg ? Dialogs.YesNoDlg->ShowCode(code) : mrNo;
-}
-
-int Tmainform::ShowText(int code, const QString& text)
-{
-  return Dialogs.YesNoDlg ? Dialogs.YesNoDlg->ShowText(code, text) : mrNo;
-}
-
-void Tmainform::EnterHighScore(int score, const TScoreList& list)
-{
-  if (Dialogs.HighscoreDlg)
-    Dialogs.HighscoreDlg->ShowList(list, score, false);
-}
-
-void Tmainform::ShowReview(const TGameReview& game)
-{
-  if (Dialogs.ReviewDlg)
-    Dialogs.ReviewDlg->ShowModal(game);
 }

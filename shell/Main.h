@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/Random.h"
-#include "ways/PlayQuestions.h"
+#include "shell/KeyMap.h"
+#include "shell/WindowDialogs.h"
 #include "shell/ShellState.h"
 #include "toolkit/IniCtrl.h"
 
@@ -16,11 +17,12 @@ class TAudioBackend;
 class TBitmapList;
 class TBoardReader;
 class TBoardWidget;
+class TButtonBar;
 class TDlgResources;
 class TDealCodeDlg;
 class TErrorReporter;
 class TFormKeeper;
-class THeldKeys;
+class TMainKeys;
 class THelpSystem;
 class THighscoreDlg;
 class TInfoDlg;
@@ -37,16 +39,17 @@ class TStatsDlg;
 class TStatsStore;
 class TTextScrambler;
 class TTongueDlg;
+class TWayStrip;
 class TWaysMenu;
 class TYesNoDlg;
 
 // The main window: the board, the button bar and the score's label laid
 // out, the keys, the settings, the music, the rules and the texts. The game
 // being played is its play session's, which it hands every click, key and
-// tick, and for which it asks the game's questions with its dialogs. The
-// dialogs are created after it and attached with SetDialogs, the one place
-// where the window listens to them.
-class Tmainform final : public QWidget, public TPlayQuestions {
+// tick, and whose questions its dialogs ask. The dialogs are created after
+// it and attached with SetDialogs, the one place where the window listens
+// to them.
+class Tmainform final : public QWidget {
   Q_OBJECT
 
 public:
@@ -54,28 +57,13 @@ public:
   Tmainform(const TDlgResources& resources, TAudioBackend& audio, std::uint64_t seed = TPcgRandom::ClockSeed());
   ~Tmainform() override;
 
-  struct TDialogs {
-    TOptionDlg* OptionDlg = nullptr;
-    TYesNoDlg* YesNoDlg = nullptr;
-    TTongueDlg* TongueDlg = nullptr;
-    THighscoreDlg* HighscoreDlg = nullptr;
-    TInfoDlg* InfoDlg = nullptr;
-    TReviewDlg* ReviewDlg = nullptr;
-    TStatsDlg* StatsDlg = nullptr;
-    TDealCodeDlg* DealCodeDlg = nullptr;
-  };
-  void SetDialogs(const TDialogs& dialogs);
+  void SetDialogs(const TWindowDialogs& dialogs);
 
   void ApplyTexts();
   // The player's language: kept in the state and spoken at once by every
   // window.
   void SetLanguage(TLanguage language);
 
-  // The game's questions, asked with the dialogs.
-  int ShowCode(int code) override;
-  int ShowText(int code, const QString& text) override;
-  void EnterHighScore(int score, const TScoreList& list) override;
-  void ShowReview(const TGameReview& game) override;
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -119,47 +107,35 @@ private:
   void StatsShow();
   // Asks for a deal's code and deals it.
   void PlayDealByCode();
-  TImageButton* MakeButton(const char* name, int left);
   // The button that a TButtonKey stands for.
-  TImageButton* ButtonOf(int key) const;
+  TImageButton* ButtonOf(TButtonKey key) const;
   // The board's picture and its reader follow the session.
   void WireSession();
   // The score's label, the strip's line and the screen reader's, as the
   // way on the table words them.
   void WordScoreStrip();
-  // T and the ways' F-keys, which act once however long they are held.
-  bool IsMenuKey(int key) const;
   // The way's line and the ways' button, left of the cards.
   void PlaceBoardSide();
 
-  TImageButton* MixBtn = nullptr;
-  TImageButton* StartBtn;
-  TImageButton* PauseBtn;
-  TImageButton* HighScoreBtn;
-  TImageButton* TipBtn;
-  TImageButton* OptionBtn;
-  TImageButton* InfoBtn;
-  TImageButton* RulesBtn;
-  TImageButton* ExitBtn;
-  // The ways to play: their button and its list.
-  TImageButton* WaysBtn;
+  // The ways to play's list, behind their button.
   TWaysMenu* Ways;
   std::unique_ptr<TMusicBox> Music;
   const TDlgResources& DlgResources;
   std::unique_ptr<THelpSystem> HelpSystem;
-  TDialogs Dialogs;
+  TWindowDialogs Dialogs;
   std::unique_ptr<TBitmapList> Bmps;
   TBoardWidget* box;
   std::unique_ptr<TQtCanvas> Canvas;
   std::unique_ptr<TRulePictures> Pictures;
+  std::unique_ptr<TButtonBar> Bar;
   std::unique_ptr<TPlaySession> Session;
-  QLabel* ScoreLabel;
-  QLabel* SetsLabel;
+  // The score's label and the way's line beside the board.
+  std::unique_ptr<TWayStrip> Strip;
   QTimer* Timer;
   TShapeHint* ShapeHint1;
   std::unique_ptr<TFormKeeper> FormKeeper1;
   std::unique_ptr<TBoardReader> Reader;
-  std::unique_ptr<THeldKeys> HeldKeys;
+  std::unique_ptr<TMainKeys> Keys;
   std::unique_ptr<TErrorReporter> Errors;
   bool MusicStarted = false;
   bool Destroyed = false;

@@ -8,7 +8,9 @@
 #include "shell/Help.h"
 #include "shell/KeyMap.h"
 #include "tests/shell/SpokenLanguage.h"
+#include "shell/MainKeys.h"
 #include "shell/PlaySession.h"
+#include "shell/WayStrip.h"
 #include "sound/Music.h"
 #include "sound/SdlAudio.h"
 #include "toolkit/ImageButton.h"
@@ -105,11 +107,11 @@ protected:
   TPlaySession& Session() { return *Forms->mainform.Session; }
   TImageButton* Button(TButtonKey key) { return Forms->mainform.ButtonOf(key); }
   TBoardWidget* Box() { return Forms->mainform.box; }
-  QLabel* Score() { return Forms->mainform.ScoreLabel; }
-  QLabel* SetsOnTable() { return Forms->mainform.SetsLabel; }
+  QLabel* Score() { return Forms->mainform.Strip->Label; }
+  QLabel* SetsOnTable() { return Forms->mainform.Strip->Line; }
   TShapeHint* Hints() { return Forms->mainform.ShapeHint1; }
   THelpSystem* Help() { return Forms->mainform.HelpSystem.get(); }
-  THeldKeys* HeldKeys() { return Forms->mainform.HeldKeys.get(); }
+  THeldKeys* HeldKeys() { return &Forms->mainform.Keys->HeldKeys(); }
   TMusicBox& Music() { return *Forms->mainform.Music; }
   // A card's cell on the board, as the board lays it out.
   QRect Cell(TSlot slot)
