@@ -96,6 +96,30 @@ TEST_F(TGameTest, HintIsIgnoredWhilePausedButTheReleaseDropsPicks)
   EXPECT_EQ(Rec.PickCount, 0);
 }
 
+TEST_F(TGameTest, PressesWaitWhileTheHintShowsItsSet)
+{
+  // Presses on a marked card, on an unmarked one and on the third mark:
+  // none may unpick a mark, count a pick or make a pick of three.
+  LayTable(TableWithTwoSets());
+  Random.Script = { 0, 0, 0 };
+  Game.TipBtnMouseDown();
+  Host.Take();
+  for (const int position : { 0, 4, 1, 2 })
+    Press(position);
+  EXPECT_TRUE(Host.Take().empty());
+  EXPECT_EQ(Rec.PickCount, 0);
+  EXPECT_TRUE(Rec.Picked[0][0]);
+  EXPECT_FALSE(Rec.Picked[0][1]);
+  EXPECT_EQ(Rec.Table[0][0], TableWithTwoSets()[0]);
+
+  // Once the hint is let go the table is the player's again.
+  Game.TipBtnMouseUp();
+  Host.Take();
+  Press(4);
+  EXPECT_EQ(Rec.PickCount, 1);
+  EXPECT_TRUE(Rec.Picked[0][1]);
+}
+
 TEST_F(TGameTest, DetectorFollowsThePointerWhileTwoCardsArePicked)
 {
   auto cards = TableWithTwoSets();

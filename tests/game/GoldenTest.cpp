@@ -87,4 +87,30 @@ TEST(DealCode, ReadsWhatPeopleTypeAndRefusesTheRest)
     EXPECT_FALSE(ParseDealCode(bad).has_value()) << bad;
 }
 
+// A way other than the normal game writes its letter before the code; every
+// code without one still means the normal game.
+TEST(DealCode, AWaysLetterTravelsWithItsCode)
+{
+  const std::uint64_t deal = TPcgRandom(2024).Position();
+  EXPECT_EQ(DealCodeText(deal, 'J'), "J-63YVM-6W1AZ-T7TF");
+  EXPECT_EQ(DealCodeText(deal, 0), "63YVM-6W1AZ-T7TF");
+  struct TCase {
+    const char* Typed;
+    std::optional<TDealCode> Read;
+  };
+  const TCase cases[] = {
+    { "63YVM-6W1AZ-T7TF", TDealCode { 0, deal } },
+    { "63yvm 6w1az t7tf", TDealCode { 0, deal } },
+    { "J-63YVM-6W1AZ-T7TF", TDealCode { 'J', deal } },
+    { " j 63yvm6w1azt7tf ", TDealCode { 'J', deal } },
+    { "1-63YVM-6W1AZ-T7TF", std::nullopt }, // no letter
+    { "J-63YVM-6W1AZ-T7TG", std::nullopt }, // wrong check
+    { "JJ-63YVM-6W1AZ-T7TF", std::nullopt },
+    { "\xc3\x84-63YVM-6W1AZ-T7TF", std::nullopt },
+    { "J-", std::nullopt },
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(ParseWayDealCode(c.Typed), c.Read) << c.Typed;
+}
+
 } // namespace

@@ -50,7 +50,7 @@ protected:
 
   // Shows the dialog and, once it is on the screen, runs the action; returns
   // whether the dialog was shown at all.
-  bool Show(int score, bool viewOnly, const std::function<void()>& action)
+  bool Show(int score, bool viewOnly, const std::function<void()>& action, const TScoreList& list = {})
   {
     bool shown = false;
     QTimer poll;
@@ -63,7 +63,7 @@ protected:
       }
     });
     poll.start();
-    Dlg().ShowModal(score, viewOnly);
+    Dlg().ShowList(list, score, viewOnly);
     return shown;
   }
 
@@ -124,6 +124,35 @@ TEST_F(THighscoreTest, ANewResultGoesBelowEqualScoresAndTakesTheTypedName)
   ASSERT_TRUE(Show(0, true, [&] { Click(Dlg().OkBtn); }));
   EXPECT_EQ(Shown("pla", 4), name);
   EXPECT_EQ(Dlg().FPlayerName, name);
+}
+
+// A way to play with a list of its own keeps it in its own section, under
+// its own title; the normal list is not touched.
+TEST_F(THighscoreTest, AListOfItsOwnIsKeptApartFromTheNormalOne)
+{
+  for (int i = 0; i < 3; ++i)
+    Store(i, QStringLiteral("%1,P%2").arg(90 - 10 * i).arg(i));
+  QStringList normal;
+  for (int i = 0; i < 15; ++i)
+    normal << Ini.ReadString("common", QStringLiteral("hs%1").arg(i), "-");
+  const TScoreList beginner { QStringLiteral("beginner"), QStringLiteral("Beginner's deck: the best") };
+  ASSERT_TRUE(Show(60, false, [&] {
+    EXPECT_EQ(Dlg().FEditRow, 0) << "an empty list of its own";
+    EXPECT_EQ(Dlg().title->text(), beginner.Title);
+    Dlg().Edit1->setText("Bea");
+    Click(Dlg().OkBtn);
+  }, beginner));
+  EXPECT_EQ(Scrambler.Decode(Ini.ReadString("beginner", "hs0", QString())), "60,Bea");
+  for (int i = 0; i < 15; ++i)
+    EXPECT_EQ(Ini.ReadString("common", QStringLiteral("hs%1").arg(i), "-"), normal.value(i)) << i;
+
+  // Each list shows its own rows.
+  ASSERT_TRUE(Show(0, true, [&] { Click(Dlg().OkBtn); }));
+  EXPECT_EQ(Shown("sco", 0), "90");
+  EXPECT_EQ(Dlg().title->text(), "Trivolo - Highscore");
+  ASSERT_TRUE(Show(0, true, [&] { Click(Dlg().OkBtn); }, beginner));
+  EXPECT_EQ(Shown("pla", 0), "Bea");
+  EXPECT_EQ(Shown("sco", 1), "0");
 }
 
 TEST_F(THighscoreTest, TheLastRowIsReplacedAndAScoreThatEarnsNoRowShowsNothing)

@@ -34,6 +34,7 @@ namespace {
 class TFakeQuestions final : public TPlayQuestions {
 public:
   QStringList Asked;
+  QStringList Lists; // the section of each list a score was entered in
   std::deque<int> Answers;
 
   int ShowCode(int code) override
@@ -46,7 +47,11 @@ public:
     Asked << QStringLiteral("text %1 %2").arg(code).arg(text);
     return Answer();
   }
-  void EnterHighScore(int score, const TScoreList&) override { Asked << QStringLiteral("high score %1").arg(score); }
+  void EnterHighScore(int score, const TScoreList& list) override
+  {
+    Asked << QStringLiteral("high score %1").arg(score);
+    Lists << list.Section;
+  }
   void ShowReview(const TGameReview& game) override
   {
     Asked << QStringLiteral("review %1 SETs, %2 points").arg(game.Sets.size()).arg(game.Score);
@@ -463,6 +468,119 @@ TEST_F(TPlaySessionTest, ThePuzzleKeepsItsDayAndTheGamesAroundItCountAsBefore)
     TakeASet();
   EXPECT_EQ(Stats.Lifetime().Played, 1);
   EXPECT_EQ(Stats.Lifetime().Abandoned, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The settings file's text without one section, to tell that a game left
+// the rest as it was.
+QString FileWithout(const QString& fileName, const QString& section)
+{
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly))
+    return QString();
+  QString kept;
+  bool skipping = false;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    if (line.startsWith('['))
+      skipping = line == '[' + section + ']';
+    if (!skipping)
+      kept += line + '\n';
+  }
+  return kept;
+}
+
+TEST_F(TPlaySessionTest, ABeginnersGameIsPlayedToItsEndAndKeptApart)
+{
+  // A normal game played first: its list entry and figures must not move.
+  while (Record().GameState != gsOver)
+    TakeASet();
+  const QString stored = FileWithout(Ini.FileName(), QStringLiteral("beginner"));
+  const TLifetimeStats normal = Stats.Lifetime();
+  Questions.Asked.clear();
+  Questions.Lists.clear();
+
+  Session->Choose(TWayId::Beginner);
+  const auto solidOnTopRows = [this] {
+    int cards = 0;
+    for (int col = 0; col < GridSize; ++col)
+      for (int row = 0; row < GridSize; ++row) {
+        const int card = Record().Table[col][row];
+        if (card == 0)
+          continue;
+        ++cards;
+        EXPECT_LT(row, 3) << "col " << col;
+        EXPECT_EQ(AttrDigit(card, adFill), 1) << card;
+      }
+    return cards;
+  };
+  EXPECT_EQ(solidOnTopRows(), 12);
+  const std::optional<QString> code = Session->DealCode();
+  ASSERT_TRUE(code.has_value());
+  EXPECT_TRUE(code->startsWith("J-")) << code->toStdString();
+
+  // Mix does nothing: the same cards, no time added, nothing counted.
+  const auto table = Record().Table;
+  Session->PressSlot(TSlot { 0, 0 });
+  Session->PressSlot(TSlot { 0, 0 });
+  const std::int32_t ticks = Record().TimeTicks;
+  Session->MixBtnClick();
+  EXPECT_EQ(Record().Table, table);
+  EXPECT_EQ(Record().TimeTicks, ticks);
+  EXPECT_EQ(Session->Account().Mixes, 0);
+
+  // Every table holds a SET until the deck is empty: no Mix is ever needed.
+  const std::vector<int> first = TableOf(Record());
+  int sets = 0;
+  while (Record().GameState != gsOver) {
+    ASSERT_LT(sets, 9) << "27 cards make nine SETs at most";
+    ASSERT_TRUE(FirstSetOnTable(Record()).has_value() || Record().DeckCount == 0) << "after " << sets << " SETs";
+    EXPECT_LE(solidOnTopRows(), 12);
+    Tick(2);
+    TakeASet();
+    ++sets;
+  }
+  EXPECT_EQ(Record().DeckCount, 0);
+  EXPECT_FALSE(FirstSetOnTable(Record()).has_value());
+  const std::int32_t score = ComputeScore(Record());
+  ASSERT_GT(score, 0);
+  const QString ending = Record().TakenCount == 27 ? QStringLiteral("code 1")
+                                                   : QStringLiteral("text 10 No more SET possible.\rYou are at the end.");
+  EXPECT_EQ(Questions.Asked, QStringList({ ending, QStringLiteral("high score %1").arg(score),
+                               QStringLiteral("review %1 SETs, %2 points").arg(Record().TakenCount / 3).arg(score) }));
+  EXPECT_EQ(Questions.Lists, QStringList({ "beginner" }));
+
+  // Its figures are in a section of its own; the rest of the file is as it was.
+  const TLifetimeStats beginner = Stats.LifetimeOf(QStringLiteral("beginner"));
+  EXPECT_EQ(beginner.Played, 1);
+  EXPECT_EQ(beginner.Sets, Record().TakenCount / 3);
+  EXPECT_EQ(beginner.BestScore, score);
+  EXPECT_EQ(Stats.Lifetime(), normal);
+  EXPECT_EQ(FileWithout(Ini.FileName(), QStringLiteral("beginner")), stored);
+
+  // The rocket deals the beginner's deck again; its code deals that game
+  // again in its own way, counted nowhere.
+  Session->StartBtnClick();
+  EXPECT_EQ(solidOnTopRows(), 12);
+  EXPECT_NE(TableOf(Record()), first);
+  const std::optional<TDealCode> read = ParseWayDealCode(code->toStdString());
+  ASSERT_TRUE(read.has_value());
+  ASSERT_EQ(WayOfPrefix(read->Way), TWayId::Beginner);
+  Session->PlayDeal(*WayOfPrefix(read->Way), read->Deal);
+  EXPECT_EQ(TableOf(Record()), first);
+  EXPECT_EQ(Session->DealCode(), code);
+  Questions.Lists.clear();
+  while (Record().GameState != gsOver)
+    TakeASet();
+  EXPECT_TRUE(Questions.Lists.isEmpty());
+  EXPECT_EQ(Stats.LifetimeOf(QStringLiteral("beginner")).Played, 1);
+
+  // The normal game is one choice away.
+  Session->Choose(TWayId::Normal);
+  const std::vector<int> normalTable = TableOf(Record());
+  EXPECT_EQ(std::count(normalTable.begin(), normalTable.end(), 0), 0) << "sixteen cards";
 }
 
 } // namespace
