@@ -1,5 +1,6 @@
 #include "ways/BeginnerWay.h"
 
+#include "game/Game.h"
 #include "scores/GameReview.h"
 #include "scores/StatsStore.h"
 #include "ways/PlayQuestions.h"
@@ -15,6 +16,15 @@ QString TBeginnerWay::MixHint() const
   return tr("No Mix is needed: twelve of these cards always hold a SET.");
 }
 
+TWayShows TBeginnerWay::Shows() const
+{
+  // The score as in the normal game; the strip and the reader name the deck.
+  TWayShows shows = TPlayWay::Shows();
+  shows.Strip = WayName(WayEntry(TWayId::Beginner));
+  shows.Spoken = tr("Beginner's deck, score: %1").arg(Place.Game.ComputeScore());
+  return shows;
+}
+
 QString TBeginnerWay::Section()
 {
   return QString::fromLatin1(WayEntry(TWayId::Beginner).Section);
@@ -22,7 +32,9 @@ QString TBeginnerWay::Section()
 
 TScoreList TBeginnerWay::BestList() const
 {
-  return { Section(), tr("Beginner's deck: the best") };
+  // Titled with the deck's name alone: a longer title would not fit the
+  // list's header in every language.
+  return { Section(), WayName(WayEntry(TWayId::Beginner)) };
 }
 
 void TBeginnerWay::Keep(const TGameReview& game)

@@ -15,6 +15,7 @@ public:
   bool Deal(std::optional<std::uint64_t> from) override;
   void Mix() override { }
   QString MixHint() const override;
+  TWayShows Shows() const override;
   TScoreList BestList() const override;
   void Keep(const TGameReview& game) override;
 

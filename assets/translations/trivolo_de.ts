@@ -579,8 +579,8 @@
         <translation>Kein Mischen nötig: zwölf dieser Karten enthalten immer ein SET.</translation>
     </message>
     <message>
-        <source>Beginner&apos;s deck: the best</source>
-        <translation>Einsteigerdeck: die Besten</translation>
+        <source>Beginner&apos;s deck, score: %1</source>
+        <translation>Einsteigerdeck, Punkte: %1</translation>
     </message>
 </context>
 <context>

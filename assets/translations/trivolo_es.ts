@@ -579,8 +579,8 @@
         <translation>No hace falta mezclar: doce de estas cartas siempre contienen un SET.</translation>
     </message>
     <message>
-        <source>Beginner&apos;s deck: the best</source>
-        <translation>Baraja de principiante: los mejores</translation>
+        <source>Beginner&apos;s deck, score: %1</source>
+        <translation>Baraja de principiante, puntos: %1</translation>
     </message>
 </context>
 <context>

@@ -579,8 +579,8 @@
         <translation>Pas besoin de mélanger&#xa0;: douze de ces cartes contiennent toujours un SET.</translation>
     </message>
     <message>
-        <source>Beginner&apos;s deck: the best</source>
-        <translation>Paquet débutant&#xa0;: les meilleurs</translation>
+        <source>Beginner&apos;s deck, score: %1</source>
+        <translation>Paquet débutant, points&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -579,8 +579,8 @@
         <translation>Non serve mescolare: dodici di queste carte contengono sempre un SET.</translation>
     </message>
     <message>
-        <source>Beginner&apos;s deck: the best</source>
-        <translation>Mazzo per principianti: i migliori</translation>
+        <source>Beginner&apos;s deck, score: %1</source>
+        <translation>Mazzo per principianti, punti: %1</translation>
     </message>
 </context>
 <context>

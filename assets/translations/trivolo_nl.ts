@@ -579,8 +579,8 @@
         <translation>Schudden is niet nodig: twaalf van deze kaarten bevatten altijd een SET.</translation>
     </message>
     <message>
-        <source>Beginner&apos;s deck: the best</source>
-        <translation>Beginnersstapel: de besten</translation>
+        <source>Beginner&apos;s deck, score: %1</source>
+        <translation>Beginnersstapel, punten: %1</translation>
     </message>
 </context>
 <context>

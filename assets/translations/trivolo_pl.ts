@@ -580,8 +580,8 @@
         <translation>Tasowanie nie jest potrzebne: dwanaście z tych kart zawsze zawiera SET.</translation>
     </message>
     <message>
-        <source>Beginner&apos;s deck: the best</source>
-        <translation>Talia dla początkujących: najlepsze wyniki</translation>
+        <source>Beginner&apos;s deck, score: %1</source>
+        <translation>Talia dla początkujących, punkty: %1</translation>
     </message>
 </context>
 <context>

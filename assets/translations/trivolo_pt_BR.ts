@@ -579,8 +579,8 @@
         <translation>Não precisa embaralhar: doze destas cartas sempre têm um SET.</translation>
     </message>
     <message>
-        <source>Beginner&apos;s deck: the best</source>
-        <translation>Baralho para iniciantes: os melhores</translation>
+        <source>Beginner&apos;s deck, score: %1</source>
+        <translation>Baralho para iniciantes, pontos: %1</translation>
     </message>
 </context>
 <context>

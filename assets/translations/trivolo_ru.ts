@@ -580,8 +580,8 @@
         <translation>Перемешивать не нужно: среди двенадцати этих карт всегда есть SET.</translation>
     </message>
     <message>
-        <source>Beginner&apos;s deck: the best</source>
-        <translation>Колода для новичков: рекорды</translation>
+        <source>Beginner&apos;s deck, score: %1</source>
+        <translation>Колода для новичков, очки: %1</translation>
     </message>
 </context>
 <context>

@@ -579,8 +579,8 @@
         <translation>Ingen omblandning behövs: tolv av de här korten rymmer alltid ett SET.</translation>
     </message>
     <message>
-        <source>Beginner&apos;s deck: the best</source>
-        <translation>Nybörjarlek: de bästa</translation>
+        <source>Beginner&apos;s deck, score: %1</source>
+        <translation>Nybörjarlek, poäng: %1</translation>
     </message>
 </context>
 <context>

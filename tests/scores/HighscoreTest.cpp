@@ -135,7 +135,7 @@ TEST_F(THighscoreTest, AListOfItsOwnIsKeptApartFromTheNormalOne)
   QStringList normal;
   for (int i = 0; i < 15; ++i)
     normal << Ini.ReadString("common", QStringLiteral("hs%1").arg(i), "-");
-  const TScoreList beginner { QStringLiteral("beginner"), QStringLiteral("Beginner's deck: the best") };
+  const TScoreList beginner { QStringLiteral("beginner"), QStringLiteral("Beginner's deck") };
   ASSERT_TRUE(Show(60, false, [&] {
     EXPECT_EQ(Dlg().FEditRow, 0) << "an empty list of its own";
     EXPECT_EQ(Dlg().title->text(), beginner.Title);

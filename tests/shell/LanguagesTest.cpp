@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -94,6 +95,41 @@ protected:
     }
   }
 
+  // The ways' list: every way's name and key on one line, the list whole
+  // over the window at its smallest.
+  void MeasureMenu(QMenu* menu)
+  {
+    menu->popup(Button(bkWays)->mapToGlobal(QPoint(Button(bkWays)->width(), 0)));
+    QTest::qWait(10);
+    const QSize size = menu->size();
+    for (const qreal ratio : { 1.0, 1.5, 2.0 }) {
+      QFont font = menu->font();
+      font.setPixelSize(qRound(QFontInfo(menu->font()).pixelSize() * ratio));
+      const QFontMetricsF metrics(font);
+      for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+          continue;
+        const QStringList parts = action->text().split(QLatin1Char('\t'));
+        const qreal needed = metrics.horizontalAdvance(parts.value(0)) + metrics.horizontalAdvance(parts.value(1)) + metrics.height();
+        const QRect item = menu->actionGeometry(action);
+        if (needed > item.width() * ratio || metrics.height() > item.height() * ratio + 0.5)
+          Misfits << QStringLiteral("%1 ways' list at %2: \"%3\" in %4 x %5")
+                       .arg(LanguageCode(LanguageInUse()))
+                       .arg(ratio)
+                       .arg(action->text())
+                       .arg(item.width())
+                       .arg(item.height());
+        ++Measured;
+      }
+    }
+    if (size.width() > 640 || size.height() > 450)
+      Misfits << QStringLiteral("%1 ways' list of %2 x %3 is larger than the window")
+                   .arg(LanguageCode(LanguageInUse()))
+                   .arg(size.width())
+                   .arg(size.height());
+    menu->close();
+  }
+
   QStringList Misfits;
   int Measured = 0;
 };
@@ -111,6 +147,8 @@ TEST_F(TLanguagesTest, EveryTextFitsItsRoomInEveryLanguageAtEveryDensity)
     { "lastsolved", QDate::currentDate().toString(Qt::ISODate) } };
   for (const auto& [key, value] : puzzles)
     Settings.WriteString("daily", key, value);
+  for (const auto& [key, value] : figures)
+    Settings.WriteString("beginner", key, value);
   TGameReview review;
   review.Sets = { { 200, { 1, 2, 3 }, true }, { 700, { 1, 41, 81 }, true } };
   review.Seconds = 3599;
@@ -199,6 +237,23 @@ TEST_F(TLanguagesTest, EveryTextFitsItsRoomInEveryLanguageAtEveryDensity)
     Measure(&Main(), "puzzle");
     Session().Act(Qt::Key_F7);
     Measure(&Main(), "puzzle, a SET found shown");
+  }
+  // The beginner's deck: the strip names it; its list has a title of its own.
+  {
+    TModalAnswerer yes([](QWidget* dialog) { Press(dialog, Qt::Key_Y); });
+    Session().Choose(TWayId::Beginner);
+  }
+  QMenu* ways = Main().findChild<QMenu*>(QStringLiteral("WaysMenu"));
+  ASSERT_NE(ways, nullptr);
+  for (int language = 0; language < LanguageCount; ++language) {
+    Speak(TLanguage(language));
+    Measure(&Main(), "beginner's deck");
+    TModalAnswerer answerer([&](QWidget* dialog) {
+      Measure(dialog, "beginner's list");
+      dialog->close();
+    });
+    Forms->HighscoreDlg.ShowList(Session().Way().BestList(), 4000, false);
+    MeasureMenu(ways);
   }
   EXPECT_GT(Measured, 500);
   EXPECT_EQ(Misfits.join(QLatin1Char('\n')).toStdString(), "") << Measured << " texts measured";
