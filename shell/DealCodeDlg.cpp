@@ -49,6 +49,7 @@ std::optional<TDealCodeDlg::TChosen> TDealCodeDlg::Ask()
   CodeEdit->clear();
   // The label is read by its text: a fresh dialog says nothing.
   Problem->clear();
+  CodeEdit->setAccessibleDescription(QString());
   Reword();
   exec();
   return Chosen;
@@ -61,8 +62,10 @@ void TDealCodeDlg::Reword()
   CodeEdit->setAccessibleName(Prompt->text());
   OkBtn->SetHint(tr("Deal it"));
   CancelBtn->SetHint(tr("Back to game"));
-  if (!Problem->text().isEmpty())
+  if (!Problem->text().isEmpty()) {
     Problem->setText(tr("That is no deal code. A code has 14 letters and digits, like %1.").arg(QStringLiteral("63YVM-6W1AZ-T7TF")));
+    CodeEdit->setAccessibleDescription(Problem->text());
+  }
   SetSpoken(Title->text(), Prompt->text());
 }
 
@@ -81,9 +84,14 @@ void TDealCodeDlg::OkBtnClick()
 void TDealCodeDlg::Refuse()
 {
   // Cleared first, so that a refusal worded as the last one is news to a
-  // screen reader too: the label's name follows its text.
+  // screen reader too: the label's name follows its text, and the box that
+  // keeps the focus carries it as its description, which a reader speaks
+  // when it changes.
+  const QString problem = tr("That is no deal code. A code has 14 letters and digits, like %1.").arg(QStringLiteral("63YVM-6W1AZ-T7TF"));
   Problem->clear();
-  Problem->setText(tr("That is no deal code. A code has 14 letters and digits, like %1.").arg(QStringLiteral("63YVM-6W1AZ-T7TF")));
+  CodeEdit->setAccessibleDescription(QString());
+  Problem->setText(problem);
+  CodeEdit->setAccessibleDescription(problem);
   CodeEdit->setFocus();
   CodeEdit->selectAll();
 }

@@ -9,9 +9,15 @@
 
 namespace {
 
-QString Entry(const QString& name, int key)
+// An entry with its key beside its name, shown by the list and read by
+// screen readers as the entry's key. The key acts in the list too (the
+// window handles it everywhere else).
+QAction* AddEntry(QMenu* list, const QString& name, int key)
 {
-  return name + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+  QAction* action = list->addAction(name);
+  action->setShortcut(QKeySequence(key));
+  action->setShortcutContext(Qt::WidgetShortcut);
+  return action;
 }
 
 } // namespace
@@ -35,13 +41,13 @@ void TWaysMenu::Fill()
   for (const TWayEntry& entry : WayList()) {
     if (SeparatedBefore(entry))
       List->addSeparator();
-    QAction* action = List->addAction(Entry(WayName(entry), entry.Key));
+    QAction* action = AddEntry(List, WayName(entry), entry.Key);
     action->setObjectName(QString::fromLatin1(entry.Name));
     const TWayId id = entry.Id;
     connect(action, &QAction::triggered, this, [this, id] { Choose(id); });
   }
   for (const TWayAction& command : Session.Way().Actions()) {
-    QAction* action = List->addAction(Entry(command.Text, command.Key));
+    QAction* action = AddEntry(List, command.Text, command.Key);
     action->setEnabled(command.Enabled);
     const int key = command.Key;
     connect(action, &QAction::triggered, this, [this, key] { Session.Act(key); });
@@ -58,6 +64,10 @@ void TWaysMenu::Open()
 {
   Fill();
   List->popup(Button->mapToGlobal(QPoint(Button->width(), 0)));
+  // Opened on the first entry, which a screen reader then reads: the list
+  // is a popup, found by readers only through what has the focus.
+  if (!List->actions().isEmpty())
+    List->setActiveAction(List->actions().constFirst());
 }
 
 void TWaysMenu::Choose(TWayId way)

@@ -25,9 +25,7 @@ TEST_F(TShellTest, ADealIsPlayedAgainOrByItsCodeFromTheDealsButtonAndKeys)
   // The ways' button opens the list with the deals, each entry with its key.
   Click(Button(bkWays));
   ASSERT_TRUE(menu->isVisible());
-  QStringList entries;
-  for (const QAction* action : menu->actions())
-    entries << action->text();
+  const QStringList entries = MenuEntries(menu);
   EXPECT_TRUE(entries.contains("Play this deal again\tF4")) << entries.join('|').toStdString();
   EXPECT_TRUE(entries.contains(QString::fromUtf8("Play a deal by its code…\tF5"))) << entries.join('|').toStdString();
   const_cast<QMenu*>(menu)->close();

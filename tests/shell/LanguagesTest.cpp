@@ -109,14 +109,14 @@ protected:
       for (QAction* action : menu->actions()) {
         if (action->isSeparator())
           continue;
-        const QStringList parts = action->text().split(QLatin1Char('\t'));
-        const qreal needed = metrics.horizontalAdvance(parts.value(0)) + metrics.horizontalAdvance(parts.value(1)) + metrics.height();
+        const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+        const qreal needed = metrics.horizontalAdvance(action->text()) + metrics.horizontalAdvance(shortcut) + metrics.height();
         const QRect item = menu->actionGeometry(action);
         if (needed > item.width() * ratio || metrics.height() > item.height() * ratio + 0.5)
           Misfits << QStringLiteral("%1 ways' list at %2: \"%3\" in %4 x %5")
                        .arg(LanguageCode(LanguageInUse()))
                        .arg(ratio)
-                       .arg(action->text())
+                       .arg(action->text() + QLatin1Char(' ') + shortcut)
                        .arg(item.width())
                        .arg(item.height());
         ++Measured;

@@ -37,9 +37,7 @@ TEST_F(TPuzzleWindowTest, TheDaysPuzzleIsFoundSetBySetAndKeptForTheDay)
   const TBoardReader* reader = TBoardReader::Of(Box());
   auto* menu = Main().findChild<QMenu*>("WaysMenu");
   ASSERT_NE(menu, nullptr);
-  QStringList entries;
-  for (const QAction* action : menu->actions())
-    entries << action->text();
+  const QStringList entries = MenuEntries(menu);
   EXPECT_TRUE(entries.contains("Puzzle of the day\tF6")) << entries.join('|').toStdString();
 
   // F6 during a game asks the question Start asks; the day's cards lie.

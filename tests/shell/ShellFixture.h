@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -76,6 +77,15 @@ private:
   QWidget* Last = nullptr;
   QTimer Poll;
 };
+
+// A list's entries as shown: each name, then its key.
+inline QStringList MenuEntries(const QMenu* menu)
+{
+  QStringList entries;
+  for (const QAction* action : menu->actions())
+    entries << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+  return entries;
+}
 
 inline void Press(QWidget* dialog, Qt::Key key)
 {
