@@ -15,8 +15,6 @@ struct TDealRule {
   std::array<std::array<bool, GridSize>, GridSize> Places {};
 
   static TDealRule Full();
-  // The 27 solid cards on the top three rows.
-  static TDealRule Beginner();
 
   bool Holds(int col, int row) const { return Places[col][row]; }
   friend bool operator==(const TDealRule&, const TDealRule&) = default;

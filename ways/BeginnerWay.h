@@ -21,4 +21,6 @@ public:
 
   // Where its list and figures are kept.
   static QString Section();
+  // The 27 solid cards on the top three rows.
+  static TDealRule Rule();
 };
