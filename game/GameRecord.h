@@ -4,6 +4,8 @@
 #include <cstdint>
 
 enum TGameState : std::uint8_t { gsRunning = 0, gsPaused = 1, gsOver = 2 };
+// The sides of a race that mark a card as picked.
+enum TRaceMark : std::uint8_t { rmFirst = 1, rmSecond = 2 };
 
 // The table is a square of GridSize columns and rows.
 constexpr int GridSize = 4;
@@ -27,6 +29,9 @@ struct TGameRecord {
   std::int32_t HoverRow = -1;
   // Colour, shape, number, fill: 0 neither, 1 all alike, 2 all different.
   std::array<std::int32_t, 4> AttrMatch {};
+  // A race's picks, a bit for each side (TRaceMark); a game of one player
+  // picks with Picked and leaves these clear.
+  std::array<std::array<std::uint8_t, GridSize>, GridSize> Marks {};
 };
 
 struct TSlot {
