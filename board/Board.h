@@ -22,8 +22,12 @@ enum TBoardBitmap : int {
 
 // A card as the table shows it, in a cell of the given size: its face
 // (yellow when picked) with its symbols, or the black hole of an empty slot
-// for code 0.
-void DrawCard(TCanvas& canvas, const TCellRect& cell, int code, bool picked, bool easyColours);
+// for code 0. In a race each side's pick has its face colour and its mark
+// (TRaceMark bits).
+void DrawCard(TCanvas& canvas, const TCellRect& cell, int code, bool picked, bool easyColours, std::uint8_t marks = 0);
+// The marks of a race's sides on a card face centred at (cx, cy), g from
+// its centre to its edge.
+void DrawSideMarks(TCanvas& canvas, int cx, int cy, int g, std::uint8_t marks);
 // One symbol centred at (x, y), sized for the cell.
 void DrawSymbol(TCanvas& canvas, int cellSize, int x, int y, int colour, int fill, int shape, bool easyColours);
 

@@ -4,10 +4,16 @@
 #include "game/CardCode.h"
 #include "game/Game.h"
 
+#include <algorithm>
+
 namespace {
 constexpr TColorRef Black = Rgb(0, 0, 0);
 constexpr TColorRef CardFace = Rgb(255, 255, 255);
 constexpr TColorRef PickedFace = Rgb(255, 255, 0);
+// A race's second side: a light blue that stays apart from the first
+// side's yellow under every common colour blindness; each side's mark has
+// its own shape besides (a disc top left, a triangle top right).
+constexpr TColorRef SecondFace = Rgb(140, 200, 255);
 constexpr TColorRef SymbolColour[3] = { Rgb(0, 0, 255), Rgb(0, 160, 0), Rgb(255, 0, 0) };
 constexpr int SymbolPattern[3] = { bmpPatternBlue, bmpPatternBlue + 1, bmpPatternBlue + 2 };
 // Blue, black and vermillion stay apart under every common colour blindness
@@ -26,7 +32,7 @@ void TBoard::RedrawSlot(int col, int row)
   const int code = rec.Table[col][row];
   if (code != 0 && rec.GameState == gsPaused)
     return;
-  DrawCard(Canvas, cell, code, rec.Picked[col][row], Settings.EasyColours());
+  DrawCard(Canvas, cell, code, rec.Picked[col][row], Settings.EasyColours(), rec.Marks[col][row]);
 }
 
 void TBoard::DrawSymbol(int x, int y, int colour, int fill, int shape)
@@ -34,7 +40,7 @@ void TBoard::DrawSymbol(int x, int y, int colour, int fill, int shape)
   ::DrawSymbol(Canvas, Lay.CellSize, x, y, colour, fill, shape, Settings.EasyColours());
 }
 
-void DrawCard(TCanvas& canvas, const TCellRect& cell, int code, bool picked, bool easyColours)
+void DrawCard(TCanvas& canvas, const TCellRect& cell, int code, bool picked, bool easyColours, std::uint8_t marks)
 {
   const int cx = cell.CentreX();
   const int cy = cell.CentreY();
@@ -48,8 +54,9 @@ void DrawCard(TCanvas& canvas, const TCellRect& cell, int code, bool picked, boo
   }
 
   canvas.SetPen(Black, 1);
-  canvas.SetSolidBrush(picked ? PickedFace : CardFace);
+  canvas.SetSolidBrush((marks & rmSecond) ? SecondFace : (picked || (marks & rmFirst)) ? PickedFace : CardFace);
   canvas.RoundRect(cx - g, cy - g, cx + g, cy + g, r, r);
+  DrawSideMarks(canvas, cx, cy, g, marks);
 
   const int colour = AttrDigit(code, adColour);
   const int shape = AttrDigit(code, adShape);
@@ -70,6 +77,22 @@ void DrawCard(TCanvas& canvas, const TCellRect& cell, int code, bool picked, boo
     symbol(cx - d, cy + d);
     symbol(cx + d, cy + d);
     break;
+  }
+}
+
+void DrawSideMarks(TCanvas& canvas, int cx, int cy, int g, std::uint8_t marks)
+{
+  const int m = std::max(2, g / 7);
+  const int inset = g / 8 + m;
+  canvas.SetPen(Black, 1);
+  canvas.SetSolidBrush(Black);
+  if (marks & rmFirst)
+    canvas.Ellipse(cx - g + inset - m, cy - g + inset - m, cx - g + inset + m, cy - g + inset + m);
+  if (marks & rmSecond) {
+    const int x = cx + g - inset;
+    const int y = cy - g + inset;
+    const TPoint triangle[] = { { x - m, y + m }, { x, y - m }, { x + m, y + m } };
+    canvas.Polygon(triangle, 3);
   }
 }
 

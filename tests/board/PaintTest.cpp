@@ -33,6 +33,35 @@ TEST_F(TBoardTest, CardFacesFollowPickAndPause)
   EXPECT_EQ(Surface, before);
 }
 
+// A race's picks: each side's face colour and a mark of its own shape, a
+// disc top left for the first, a triangle top right for the second; both
+// sides' marks on a card both picked.
+TEST_F(TBoardTest, ARacesPicksShowEachSidesColourAndMark)
+{
+  Open();
+  Rec.Marks[0][0] = rmFirst;
+  Rec.Marks[1][0] = rmSecond;
+  Rec.Marks[2][0] = rmFirst | rmSecond;
+  Board.Paint();
+  const int g = (9 * Board.Layout().CellSize) / 20;
+  const int m = std::max(2, g / 7);
+  const int inset = g / 8 + m;
+  const auto face = [&](int col) { return At(Centre(col, 0).X - g + 3, Centre(col, 0).Y); };
+  const auto disc = [&](int col) { return At(Centre(col, 0).X - g + inset, Centre(col, 0).Y - g + inset); };
+  const auto triangle = [&](int col) { return At(Centre(col, 0).X + g - inset, Centre(col, 0).Y - g + inset + m / 2); };
+  EXPECT_EQ(face(0), Yellow);
+  EXPECT_EQ(disc(0), Black);
+  EXPECT_EQ(triangle(0), Yellow);
+  EXPECT_EQ(face(1), RgbOf(140, 200, 255));
+  EXPECT_EQ(triangle(1), Black);
+  EXPECT_EQ(disc(1), RgbOf(140, 200, 255));
+  EXPECT_EQ(disc(2), Black);
+  EXPECT_EQ(triangle(2), Black);
+  // Without marks the corners are the plain face.
+  EXPECT_EQ(disc(3), White);
+  EXPECT_EQ(triangle(3), White);
+}
+
 TEST_F(TBoardTest, SymbolsShowColourFillAndNumber)
 {
   Open();
